@@ -1,0 +1,16 @@
+#pragma once
+// The user settings the search reads, as the engine sees them. The game layer
+// fills it from the settings record; the command line fills it from options.
+
+namespace tavoli {
+
+struct SearchOptions {
+  bool nullmove = true;     // null-move pruning
+  bool hash = true;         // transposition table for a full-window search
+  bool mtd = true;          // MTD(f) at the root (forces a table)
+  bool aspiration = false;  // aspiration window at the root (wins over MTD(f))
+  int aspirationwin = 50;   // its half-width
+  bool operator==(const SearchOptions&) const = default;
+};
+
+}  // namespace tavoli
