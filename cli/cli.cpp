@@ -1,0 +1,55 @@
+#include "cli.h"
+
+#include <array>
+#include <ostream>
+
+#include "commands.h"
+
+namespace tavoli::cli {
+namespace {
+
+constexpr std::array commands = {
+    Command{"moves", "moves <pos>                      pseudo-legal moves in generation order", cmdMoves},
+    Command{"perft", "perft <depth> <pos> [--divide]   leaves of the legal move tree", cmdPerft},
+    Command{"eval", "eval <pos>                       static evaluation, Top's point of view", cmdEval},
+    Command{"fen", "fen <pos>                        the position as FEN", cmdFen},
+    Command{"cbs", "cbs <pos>                        the position as board-state text", cmdCbs},
+    Command{"bench-perft", "bench-perft [depth]              time perft from the opening (default 5)",
+            cmdBenchPerft},
+};
+
+void printHelp(std::ostream& out) {
+  out << "Usage: tavoli-cli <command> [arguments]\n\n"
+         "<pos> is one of:\n"
+         "  startpos            the opening position, Red (Bottom) to move\n"
+         "  fen:<FEN>           a Xiangqi FEN (quote it: it holds spaces)\n"
+         "  <file>              a board-state file (.cbs)\n\n"
+         "Commands:\n";
+  for (const Command& c : commands) out << "  " << c.usage << '\n';
+  out << "  --help                           this text\n";
+}
+
+}  // namespace
+
+int fail(std::ostream& err, const std::string& message) {
+  err << "tavoli-cli: " << message << '\n';
+  return ExitBadInput;
+}
+
+int runCli(const Args& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    printHelp(err);
+    return ExitBadInput;
+  }
+  const std::string& name = args.front();
+  if (name == "--help" || name == "-h" || name == "help") {
+    printHelp(out);
+    return ExitOk;
+  }
+  for (const Command& c : commands) {
+    if (name == c.name) return c.run(Args(args.begin() + 1, args.end()), out, err);
+  }
+  return fail(err, "unknown command '" + name + "' (see tavoli-cli --help)");
+}
+
+}  // namespace tavoli::cli

@@ -1,0 +1,16 @@
+#pragma once
+// The runners of the commands, one group per source file; cli.cpp lists them.
+
+#include "cli.h"
+
+namespace tavoli::cli {
+
+// cmd_board.cpp
+int cmdMoves(const Args& args, std::ostream& out, std::ostream& err);
+int cmdPerft(const Args& args, std::ostream& out, std::ostream& err);
+int cmdEval(const Args& args, std::ostream& out, std::ostream& err);
+int cmdFen(const Args& args, std::ostream& out, std::ostream& err);
+int cmdCbs(const Args& args, std::ostream& out, std::ostream& err);
+int cmdBenchPerft(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tavoli::cli
