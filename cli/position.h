@@ -16,4 +16,7 @@ struct PositionResult {
 
 [[nodiscard]] PositionResult parsePositionArg(const std::string& arg);
 
+// The position as board-state text, CR LF line ends included.
+[[nodiscard]] std::string boardStateTextOf(const Board& board, Side sideToMove);
+
 }  // namespace tavoli::cli

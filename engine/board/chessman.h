@@ -10,9 +10,9 @@ namespace tavoli {
 
 class ChessMan {
  public:
-  explicit ChessMan(PieceCode code) : code(code) {}
-  ChessMan(PieceCode code, Square position) : code(code), position(position) {}
-  ChessMan(PieceCode code, Square position, Square home) : code(code), position(position), home(home) {}
+  explicit ChessMan(PieceCode pieceCode) : code(pieceCode) {}
+  ChessMan(PieceCode pieceCode, Square at) : code(pieceCode), position(at) {}
+  ChessMan(PieceCode pieceCode, Square at, Square start) : code(pieceCode), position(at), home(start) {}
 
   PieceCode code = 0;
   Square position{};
