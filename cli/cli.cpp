@@ -16,6 +16,12 @@ constexpr std::array commands = {
     Command{"cbs", "cbs <pos>                        the position as board-state text", cmdCbs},
     Command{"bench-perft", "bench-perft [depth]              time perft from the opening (default 5)",
             cmdBenchPerft},
+    Command{"search",
+            "search <pos> --depth N [...]     one root search; options --mode plain|mtd|aspiration,\n"
+            "                                     --window W, --hash on|off, --null on|off, --seed S",
+            cmdSearch},
+    Command{"go", "go <pos> [--seconds T] [--seed S]  the AI's thinking loop under a time limit (default 6 s)", cmdGo},
+    Command{"bench", "bench [--depth N]                time the search over fixed positions (default depth 6)", cmdBench},
 };
 
 void printHelp(std::ostream& out) {

@@ -13,4 +13,9 @@ int cmdFen(const Args& args, std::ostream& out, std::ostream& err);
 int cmdCbs(const Args& args, std::ostream& out, std::ostream& err);
 int cmdBenchPerft(const Args& args, std::ostream& out, std::ostream& err);
 
+// cmd_search.cpp
+int cmdSearch(const Args& args, std::ostream& out, std::ostream& err);
+int cmdGo(const Args& args, std::ostream& out, std::ostream& err);
+int cmdBench(const Args& args, std::ostream& out, std::ostream& err);
+
 }  // namespace tavoli::cli

@@ -1,0 +1,312 @@
+// Commands over the AI's search: one root search, the thinking loop under a
+// time limit, and the search benchmark.
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+#include "board/cmgenerator.h"
+#include "commands.h"
+#include "eval/varuvoeval.h"
+#include "position.h"
+#include "search/chess_alphabeta.h"
+#include "search/random.h"
+#include "search/zobrist.h"
+
+namespace tavoli::cli {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string bookText(const Move& m) {
+  if (m.piece == 0) return "none";
+  std::string s(4, ' ');
+  s[0] = static_cast<char>('A' + m.fromX - 1);
+  s[1] = static_cast<char>('0' + m.fromY - 1);
+  s[2] = static_cast<char>('A' + m.toX - 1);
+  s[3] = static_cast<char>('0' + m.toY - 1);
+  return s;
+}
+
+// A whole number in [lo, hi]; false on anything else.
+bool parseNumber(const std::string& text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& value) {
+  if (text.empty() || text.size() > 10) return false;
+  std::uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (v < lo || v > hi) return false;
+  value = v;
+  return true;
+}
+
+bool parseOnOff(const std::string& text, bool& value) {
+  if (text == "on") {
+    value = true;
+    return true;
+  }
+  if (text == "off") {
+    value = false;
+    return true;
+  }
+  return false;
+}
+
+// Everything one search needs, built the way the controller builds it.
+struct Searcher {
+  CMgenerator generator;
+  varuvoEval evaluator;
+  Chess_AlphaBeta engine;
+
+  explicit Searcher(const SearchOptions& options) {
+    engine.setGenerator(&generator);
+    engine.setEvaluator(&evaluator);
+    engine.setOptions(options);
+  }
+
+  // The start of an AI turn: fresh keys from the seed, history and best move
+  // reset, the flags as the thinking thread leaves them.
+  void startTurn(std::uint32_t seed, Side side) {
+    setRandomSeed(seed);
+    fillZobristKeys();
+    engine.clearHistoryTable();
+    engine.resetBestMove();
+    engine.setSide(side);
+    engine.getFlags().stopSearch.store(false);
+    engine.getFlags().aiThinking.store(true);
+  }
+};
+
+std::int64_t millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// The think timer: 100 ticks make up the time limit; the last tick stops the
+// search. `position` is the progress bar's position.
+class ThinkTimer {
+ public:
+  ThinkTimer(SearchFlags& flags, std::chrono::milliseconds interval)
+      : thread([this, &flags, interval] { run(flags, interval); }) {}
+  ~ThinkTimer() { disable(); }
+  ThinkTimer(const ThinkTimer&) = delete;
+  ThinkTimer& operator=(const ThinkTimer&) = delete;
+
+  void disable() {
+    {
+      const std::lock_guard lock(mutex);
+      enabled = false;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+  [[nodiscard]] int position() const { return bar.load(); }
+
+ private:
+  void run(SearchFlags& flags, std::chrono::milliseconds interval) {
+    auto next = Clock::now();
+    std::unique_lock lock(mutex);
+    while (enabled) {
+      next += interval;
+      if (wake.wait_until(lock, next, [this] { return !enabled; })) break;
+      if (bar.fetch_add(1) + 1 >= 100) {
+        flags.stopSearch.store(true, std::memory_order_relaxed);
+        break;
+      }
+    }
+  }
+
+  std::atomic<int> bar{0};
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool enabled = true;
+  std::thread thread;
+};
+
+struct BenchPosition {
+  const char* name;
+  const char* fen;
+};
+
+// Opening, middle games and endgames; the node total over them is the
+// search's signature.
+constexpr std::array benchPositions = {
+    BenchPosition{"opening", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w"},
+    BenchPosition{"central cannon", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RNBAKABNR b"},
+    BenchPosition{"screen horses", "r1bakab1r/9/1cn3nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1N2/9/RNBAKAB1R w"},
+    BenchPosition{"soldier push", "r1bakab1r/9/1cn3nc1/p1p1p1p1p/9/2P6/P3P1P1P/1C2C1N2/9/RNBAKAB1R b"},
+    BenchPosition{"tanks out", "2bakab2/9/2n1c1n2/p1p1p1p1p/4r4/2P3R2/P3P1P1P/2N1C1N2/9/2BAKAB2 w"},
+    BenchPosition{"full middle game", "r2akab2/4n4/b1n1c2c1/p1p3p1p/4p4/6P2/P1P1P3P/1CN1B1NC1/4A4/R2AK1B1R w"},
+    BenchPosition{"tank raid", "2bak4/4a4/2n1b4/p3p1R1p/2p6/6r2/P1P1P3P/2N1B4/4A4/3AK1B2 w"},
+    BenchPosition{"thinned middle game", "r3kab2/4a4/2n1b2c1/p1p1p3p/6p2/2P6/P3P1P1P/1C2B1N2/4A4/R2AK1B1R b"},
+    BenchPosition{"tank and horse", "3k5/4a4/4ba3/9/2N6/9/9/4B4/9/3AK1R2 w"},
+    BenchPosition{"cannon and soldier", "4k4/4a4/3a5/9/2p1p4/9/4P4/2C6/4K4/9 w"},
+    BenchPosition{"tank against tank", "3ak4/9/4b4/9/9/2R6/9/9/4r4/3K5 w"},
+    BenchPosition{"horse against soldier", "3k5/9/3a5/4p4/9/2N6/9/9/4K4/9 w"},
+};
+
+}  // namespace
+
+int cmdSearch(const Args& args, std::ostream& out, std::ostream& err) {
+  constexpr const char* usage =
+      "usage: tavoli-cli search <pos> --depth N [--mode plain|mtd|aspiration] [--window W] [--hash on|off] "
+      "[--null on|off] [--seed S]";
+  std::string posArg;
+  std::uint64_t depth = 0;
+  std::uint64_t window = 50;
+  std::uint64_t seed = 1;
+  std::string mode = "plain";
+  bool hash = true;
+  bool nullmove = true;
+  bool haveDepth = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) {
+      if (!posArg.empty()) return fail(err, usage);
+      posArg = a;
+      continue;
+    }
+    if (i + 1 >= args.size()) return fail(err, "option " + a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--depth") {
+      if (!parseNumber(v, 1, MaxSearchDepth, depth)) return fail(err, "depth must be a number from 1 to 256");
+      haveDepth = true;
+    } else if (a == "--mode") {
+      if (v != "plain" && v != "mtd" && v != "aspiration") return fail(err, "mode must be plain, mtd or aspiration");
+      mode = v;
+    } else if (a == "--window") {
+      if (!parseNumber(v, 0, 1000000, window)) return fail(err, "window must be a number from 0 to 1000000");
+    } else if (a == "--hash") {
+      if (!parseOnOff(v, hash)) return fail(err, "--hash takes on or off");
+    } else if (a == "--null") {
+      if (!parseOnOff(v, nullmove)) return fail(err, "--null takes on or off");
+    } else if (a == "--seed") {
+      if (!parseNumber(v, 0, 4294967295u, seed)) return fail(err, "seed must be a number from 0 to 4294967295");
+    } else {
+      return fail(err, "unknown option '" + a + "'");
+    }
+  }
+  if (posArg.empty() || !haveDepth) return fail(err, usage);
+  PositionResult r = parsePositionArg(posArg);
+  if (!r.position) return fail(err, r.error);
+
+  SearchOptions options;
+  options.nullmove = nullmove;
+  options.hash = hash;
+  options.mtd = mode == "mtd";
+  options.aspiration = mode == "aspiration";
+  options.aspirationwin = static_cast<int>(window);
+  auto s = std::make_unique<Searcher>(options);
+  s->startTurn(static_cast<std::uint32_t>(seed), r.position->sideToMove);
+  s->engine.setDepth(static_cast<std::int32_t>(depth));
+  std::int32_t score = 0;
+  s->engine.search(r.position->board, score);
+  Move best;
+  s->engine.getBestMove(best);
+  out << "bestmove " << bookText(best) << " score " << best.score << " nodes " << s->engine.getNodes() << '\n';
+  return ExitOk;
+}
+
+int cmdGo(const Args& args, std::ostream& out, std::ostream& err) {
+  constexpr const char* usage = "usage: tavoli-cli go <pos> [--seconds T] [--seed S]";
+  std::string posArg;
+  std::uint64_t seconds = 6;
+  std::uint64_t seed = 1;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) {
+      if (!posArg.empty()) return fail(err, usage);
+      posArg = a;
+      continue;
+    }
+    if (i + 1 >= args.size()) return fail(err, "option " + a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--seconds") {
+      if (!parseNumber(v, 1, 3600, seconds)) return fail(err, "seconds must be a number from 1 to 3600");
+    } else if (a == "--seed") {
+      if (!parseNumber(v, 0, 4294967295u, seed)) return fail(err, "seed must be a number from 0 to 4294967295");
+    } else {
+      return fail(err, "unknown option '" + a + "'");
+    }
+  }
+  if (posArg.empty()) return fail(err, usage);
+  PositionResult r = parsePositionArg(posArg);
+  if (!r.position) return fail(err, r.error);
+
+  auto s = std::make_unique<Searcher>(SearchOptions{});
+  s->startTurn(static_cast<std::uint32_t>(seed), r.position->sideToMove);
+  SearchFlags& flags = s->engine.getFlags();
+  Move chosen{0, 0, 0, 0, 0, -INF};
+  std::int32_t score = 0;
+  std::int32_t depth = 2;
+  int position = 0;
+  {
+    ThinkTimer timer(flags, std::chrono::milliseconds(seconds * 10));
+    while (!flags.stopSearch.load() && depth <= 254 && flags.aiThinking.load()) {
+      depth += 2;
+      s->engine.setDepth(depth);
+      position = timer.position();
+      const auto start = Clock::now();
+      s->engine.resetNodes();
+      s->engine.search(r.position->board, score);
+      if (chosen.piece == 0) s->engine.getBestMove(chosen);
+      if (flags.stopSearch.load()) break;
+      Move best;
+      s->engine.getBestMove(best);
+      out << "depth " << depth << " nodes " << s->engine.getNodes() << " time " << millisecondsSince(start)
+          << " bestmove " << bookText(best) << '\n';
+    }
+    timer.disable();
+  }
+  if (depth == 256) position = 100;
+  out << "AI: Depth: " << depth - 2 << " + " << 100 - position << "%\n";
+  if (depth > 4 && chosen.piece != 0) {
+    out << "bestmove " << bookText(chosen) << '\n';
+  } else if (depth < 256) {
+    out << "AI needs more time.\n";
+  } else {
+    out << "I Lose, You Win.\n";
+  }
+  return ExitOk;
+}
+
+int cmdBench(const Args& args, std::ostream& out, std::ostream& err) {
+  constexpr const char* usage = "usage: tavoli-cli bench [--depth N]";
+  std::uint64_t depth = 6;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--depth" || i + 1 >= args.size()) return fail(err, usage);
+    if (!parseNumber(args[++i], 4, 20, depth)) return fail(err, "depth must be a number from 4 to 20");
+  }
+  auto s = std::make_unique<Searcher>(SearchOptions{});
+  std::uint64_t totalNodes = 0;
+  std::int64_t totalMicros = 0;
+  for (const BenchPosition& p : benchPositions) {
+    const FenResult fen = parseFen(p.fen);
+    if (!fen.position) return fail(err, std::string("bench position '") + p.name + "': " + fen.error);
+    s->startTurn(1, fen.position->sideToMove);
+    s->engine.resetNodes();
+    std::int32_t score = 0;
+    const auto start = Clock::now();
+    for (std::int32_t d = 4; d <= static_cast<std::int32_t>(depth); d += 2) {
+      s->engine.setDepth(d);
+      s->engine.search(fen.position->board, score);
+    }
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    Move best;
+    s->engine.getBestMove(best);
+    out << p.name << ": nodes " << s->engine.getNodes() << " time " << micros / 1000 << " ms bestmove "
+        << bookText(best) << '\n';
+    totalNodes += s->engine.getNodes();
+    totalMicros += micros;
+  }
+  const std::uint64_t nps =
+      totalMicros > 0 ? totalNodes * 1000000 / static_cast<std::uint64_t>(totalMicros) : totalNodes;
+  out << "nodes " << totalNodes << " nps " << nps << '\n';
+  return ExitOk;
+}
+
+}  // namespace tavoli::cli

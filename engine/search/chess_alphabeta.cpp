@@ -1,0 +1,290 @@
+#include "search/chess_alphabeta.h"
+
+#include "board/chessman.h"
+#include "eval/chessevaluation.h"
+
+namespace tavoli {
+
+namespace {
+
+// Window arithmetic wraps around in 32 bits, as the program's integers do.
+[[nodiscard]] constexpr std::int32_t wrapNeg(std::int32_t x) {
+  return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(x));
+}
+[[nodiscard]] constexpr std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+[[nodiscard]] constexpr std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// Ordering bonuses by kind (index 0: no piece).
+constexpr std::array<std::int32_t, 8> moverBonus = {0, 0, 15, 13, 11, 2, 4, 6};
+constexpr std::array<std::int32_t, 8> victimBonus = {0, 210, 90, 70, 80, 50, 50, 20};
+constexpr std::array<bool, 8> mayGiveCheck = {false, true, true, true, true, false, false, true};
+constexpr std::int32_t CheckBonus = 150;
+
+[[nodiscard]] PieceCode signedLowByte(PieceCode code) { return static_cast<std::int8_t>(code & 0xFF); }
+
+}  // namespace
+
+void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
+  const Move pivot = list[static_cast<std::size_t>(lo)];
+  int i = lo;
+  int j = hi;
+  while (j > i) {
+    while (i < j && list[static_cast<std::size_t>(j)].score <= pivot.score) --j;
+    if (i < j) {
+      list[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(j)];
+      ++i;
+    }
+    while (j > i && list[static_cast<std::size_t>(i)].score >= pivot.score) ++i;
+    if (j > i) {
+      list[static_cast<std::size_t>(j)] = list[static_cast<std::size_t>(i)];
+      --j;
+    }
+  }
+  list[static_cast<std::size_t>(i)] = pivot;
+  if (i - 1 > lo) sortMoves(list, lo, i - 1);
+  if (i + 1 < hi) sortMoves(list, i + 1, hi);
+}
+
+bool Chess_AlphaBeta::repeats(PositionKey key) const {
+  // Earlier plies of this search path, every other pair of plies back.
+  for (std::int32_t i = searchPly - 2; i >= 1; --i) {
+    if ((i & 2) == 0 && pathKeys[static_cast<std::size_t>(i)] == key) return true;
+  }
+  // Near the root, the last positions of the game: the oldest entry first,
+  // then from the newest backwards.
+  if (searchPly <= 5) {
+    const std::int32_t available = gameKeys.usable();
+    const std::int32_t k = std::min<std::int32_t>(6 - searchPly, available);
+    if (k >= 1) {
+      if (gameKeys.keys[0] == key) return true;
+      for (std::int32_t n = 1; n < k; ++n) {
+        if (gameKeys.keys[static_cast<std::size_t>(available - n)] == key) return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std::int32_t beta, bool allowNull) {
+  ++nodes;
+  // Step 1: abandoned or out of time.
+  if (flags->halted()) return 0;
+
+  const std::int32_t root = rootDepth.load(std::memory_order_relaxed);
+  const Side stm = ((root - d) & 1) == 0 ? side : static_cast<Side>(side ^ 1);
+  const Side other = static_cast<Side>(stm ^ 1);
+  const bool useTable = ttInUse.load(std::memory_order_relaxed) && tt->hasTables();
+
+  // Step 3: a King is gone.
+  if (const std::optional<Side> lost = kingsPresent(board)) {
+    const std::int32_t value = *lost == stm ? -mateScore(d) : mateScore(d);
+    if (useTable) tt->store(stm, exact, d, value);
+    return value;
+  }
+
+  // Step 4: table probe.
+  if (useTable) {
+    std::int32_t stored = 0;
+    if (tt->probe(stm, d, alpha, beta, stored)) return stored;
+  }
+
+  // Step 5: leaf.
+  if (d == 0) {
+    const std::int32_t e = evaluator->evaluate(board, stm);
+    const std::int32_t value = stm == Top ? e : wrapNeg(e);
+    if (useTable) tt->store(stm, exact, 0, value);
+    return value;
+  }
+
+  const std::optional<Square> ownKing = findKing(board, stm);
+
+  // Step 6: null move, never in check, in the endgame or with few pieces.
+  if (options.nullmove && allowNull && d >= 5 && !(ownKing && kingAttacked(board, *ownKing, stm))) {
+    evaluator->countMaterial(board);
+    if (evaluator->GamePhase != 2) {
+      const auto& count = evaluator->pieceCount;
+      const int first = stm == Top ? TopTank : BottomTank;
+      bool hasOfficer = false;
+      for (int c = first; c < first + 5; ++c) hasOfficer = hasOfficer || count[static_cast<std::size_t>(c)] != 0;
+      const std::int32_t own =
+          stm == Top ? evaluator->totalPieces - evaluator->bottomPieces : evaluator->bottomPieces;
+      if (hasOfficer && own > 6) {
+        makeNullMove();
+        const std::int32_t v = wrapNeg(alphaBeta(d - 3, wrapNeg(beta), wrapAdd(wrapNeg(beta), 1), false));
+        unmakeNullMove();
+        if (v >= beta) return beta;
+      }
+    }
+  }
+
+  // Step 7: generate.
+  std::int32_t best = -INF;
+  MoveList& list = generator->listAt(d);
+  const int n = generator->generateAtDepth(d, board, stm);
+  const std::optional<Square> enemyKing = findKing(board, other);
+
+  // Step 8: ordering keys.
+  for (int i = 1; i <= n; ++i) {
+    Move& m = list[static_cast<std::size_t>(i)];
+    std::int32_t key = historyTable[historyIndex(m.from(), m.to())];
+    const PieceKind moverKind = kindOf(m.piece);
+    std::int32_t bonus = moverBonus[static_cast<std::size_t>(moverKind)];
+    const PieceCode victim = board.at(m.toX, m.toY);
+    if (victim != 0) bonus += victimBonus[static_cast<std::size_t>(kindOf(victim))];
+    if (enemyKing && mayGiveCheck[static_cast<std::size_t>(moverKind)] &&
+        ChessMan::attacksKingSquare(m.piece, *enemyKing, stm, m.to(), board))
+      bonus += CheckBonus;
+    if (bonus > 0) key = key < INF - bonus ? key + bonus : INF;
+    m.score = key;
+  }
+
+  // Step 9: the best root move so far goes first, at every node.
+  for (int i = 1; i <= n; ++i) {
+    Move& m = list[static_cast<std::size_t>(i)];
+    if (m.fromX == bestMove.fromX && m.fromY == bestMove.fromY && m.toX == bestMove.toX &&
+        m.toY == bestMove.toY) {
+      std::swap(m, list[1]);
+      break;
+    }
+  }
+
+  // Step 10: the rest by key.
+  if (n >= 3) sortMoves(list, 2, n);
+
+  // Step 11: move loop.
+  int pvIndex = 0;
+  bool alphaRaised = false;
+  bool cutStored = false;
+  for (int i = 1; i <= n; ++i) {
+    if (flags->halted()) break;
+    const Move m = list[static_cast<std::size_t>(i)];
+    const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
+    const PieceCode captured = signedLowByte(board.at(m.toX, m.toY));
+    const PositionKey keyBefore = tt->key;
+    PositionKey key = keyBefore ^ zobristKey(mover, m.fromX, m.fromY) ^ zobristKey(mover, m.toX, m.toY);
+    if (captured > 0) key ^= zobristKey(captured, m.toX, m.toY);
+    tt->key = key;
+    const PieceCode taken = makeMove(m);
+
+    if (repeats(key)) {
+      tt->key = keyBefore;
+      unmakeMove(m, taken);
+      continue;
+    }
+
+    std::int32_t v;
+    bool illegal = false;
+    const std::optional<Square> kingNow = kindOf(mover) == King ? std::optional<Square>(m.to()) : ownKing;
+    if (kingNow && kingAttacked(board, *kingNow, stm)) {
+      tt->key = keyBefore;
+      unmakeMove(m, taken);
+      v = -mateScore(d);
+      illegal = true;
+    } else {
+      if (alphaRaised) {
+        v = wrapNeg(alphaBeta(d - 1, wrapSub(wrapNeg(alpha), 1), wrapNeg(alpha), true));
+        if (alpha < v && v < beta) v = wrapNeg(alphaBeta(d - 1, wrapNeg(beta), wrapNeg(alpha), true));
+      } else {
+        v = wrapNeg(alphaBeta(d - 1, wrapNeg(beta), wrapNeg(alpha), true));
+      }
+      tt->key = keyBefore;
+      unmakeMove(m, taken);
+    }
+
+    if (v > best) {
+      best = v;
+      if (d == root && !illegal) {
+        bestMove = m;
+        bestMove.score = v;
+        pvIndex = i;
+      }
+    }
+    if (v > alpha) {
+      alpha = v;
+      alphaRaised = true;
+      pvIndex = i;
+    }
+    if (v >= beta) {
+      pvIndex = i;
+      if (useTable) {
+        tt->store(stm, lowerBound, d, v);
+        cutStored = true;
+      }
+      break;
+    }
+  }
+
+  // Step 12.
+  if (useTable && !cutStored) tt->store(stm, alphaRaised ? exact : upperBound, d, best);
+
+  // Step 13: history, in 32-bit wrap-around.
+  if (pvIndex >= 1) {
+    const Move& m = list[static_cast<std::size_t>(pvIndex)];
+    std::int32_t& h = historyTable[historyIndex(m.from(), m.to())];
+    h = static_cast<std::int32_t>(static_cast<std::uint32_t>(h) + (2u << (d % 32)));
+  }
+  return best;
+}
+
+std::int32_t Chess_AlphaBeta::mtdf(std::int32_t d, std::int32_t g) {
+  std::int32_t lower = -INF;
+  std::int32_t upper = INF;
+  do {
+    const std::int32_t beta = g == lower ? wrapAdd(g, 1) : g;
+    g = alphaBeta(d, wrapSub(beta, 1), beta, true);
+    if (g < beta)
+      upper = g;
+    else
+      lower = g;
+  } while (lower < upper);
+  return g;
+}
+
+void Chess_AlphaBeta::openRoot(const Board& position) {
+  board = position;
+  tt.emplace(options.hash || options.mtd);
+  ttInUse.store(tt->hasTables(), std::memory_order_relaxed);
+  tt->key = computeKey(board);
+}
+
+void Chess_AlphaBeta::search(const Board& position, std::int32_t& score) {
+  flags->aiThinking.store(true, std::memory_order_relaxed);
+  if (flags->stopSearch.load(std::memory_order_relaxed)) return;
+  board = position;
+  const Side enemy = static_cast<Side>(side ^ 1);
+  if (!findKing(board, enemy)) return;
+  if (const std::optional<Move> capture = findKingCapture(board, enemy)) {
+    bestMove = *capture;
+    return;
+  }
+  openRoot(position);
+
+  if (options.aspiration) {
+    const std::int32_t w = options.aspirationwin;
+    const std::int32_t depth = getDepth();
+    if (depth > 1) {
+      setDepth(depth - 1);
+      const std::int32_t s = alphaBeta(depth - 1, wrapSub(w, INF), wrapSub(INF, w), true);
+      score = s;
+      setDepth(depth);
+      const std::int32_t low = wrapSub(s, w);
+      const std::int32_t high = wrapAdd(s, w);
+      const std::int32_t v = alphaBeta(depth, low, high, true);
+      if (v <= low)
+        alphaBeta(depth, -INF, v, true);
+      else if (v >= high)
+        alphaBeta(depth, v, INF, true);
+    }
+  } else if (options.mtd && ttInUse.load(std::memory_order_relaxed)) {
+    score = mtdf(getDepth(), score);
+  } else {
+    alphaBeta(getDepth(), -INF, INF, true);
+  }
+  closeTable();
+}
+
+}  // namespace tavoli

@@ -1,0 +1,123 @@
+#pragma once
+// The searcher's state and the small operations through which the controller
+// and the thinking thread configure and read it. The game controller creates
+// one searcher (a Chess_AlphaBeta) for its whole life; the search itself runs
+// on the thinking thread, and the setters are called only while no search
+// runs. The object is large (history table, path keys): create it once.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "board/kings.h"
+#include "board/types.h"
+#include "search/searchflags.h"
+#include "search/searchoptions.h"
+#include "search/tt.h"
+
+namespace tavoli {
+
+class CMgenerator;
+class ChessEvaluation;
+
+inline constexpr int MaxSearchDepth = 256;
+
+// A King lost or won, worth more the nearer the root it happens.
+[[nodiscard]] constexpr std::int32_t mateScore(std::int32_t depth) { return 30000 + 320 * depth; }
+
+class SearchEngine {
+ public:
+  SearchEngine() = default;
+  virtual ~SearchEngine() = default;
+  SearchEngine(const SearchEngine&) = delete;
+  SearchEngine& operator=(const SearchEngine&) = delete;
+
+  // One iteration of the AI's thinking on `board`; `score` carries the MTD(f)
+  // guess from one iteration to the next.
+  virtual void search(const Board& position, std::int32_t& score) = 0;
+
+  void setGenerator(CMgenerator* g) { generator = g; }
+  void setEvaluator(ChessEvaluation* e) { evaluator = e; }
+  void setSide(Side s) { side = static_cast<Side>(s & 1); }
+  void setDepth(std::int32_t d) { rootDepth.store(d, std::memory_order_relaxed); }
+  // Safe to call from the main thread while the search runs.
+  [[nodiscard]] std::int32_t getDepth() const { return rootDepth.load(std::memory_order_relaxed); }
+  void clearHistoryTable() { historyTable.fill(-INF); }
+  void resetBestMove() { bestMove = Move{0, 0, 0, 0, 0, -INF}; }
+  void getBestMove(Move& m) const { m = bestMove; }
+
+  // What the search reads from outside: the settings, the shared flags and
+  // the game's keys. Without setFlags the searcher uses flags of its own.
+  void setOptions(const SearchOptions& o) { options = o; }
+  [[nodiscard]] const SearchOptions& getOptions() const { return options; }
+  void setFlags(SearchFlags* f) { flags = f != nullptr ? f : &ownFlags; }
+  [[nodiscard]] SearchFlags& getFlags() const { return *flags; }
+  void setGameKeys(GameKeys g) { gameKeys = g; }
+
+  // alphaBeta calls since the counter was last reset.
+  [[nodiscard]] std::uint64_t getNodes() const { return nodes; }
+  void resetNodes() { nodes = 0; }
+
+  [[nodiscard]] std::int32_t getSearchPly() const { return searchPly; }
+  [[nodiscard]] std::int32_t historyAt(Square from, Square to) const {
+    return historyTable[historyIndex(from, to)];
+  }
+  void setHistoryAt(Square from, Square to, std::int32_t value) { historyTable[historyIndex(from, to)] = value; }
+  [[nodiscard]] const Board& getBoard() const { return board; }
+  [[nodiscard]] Side getSide() const { return side; }
+  [[nodiscard]] const std::optional<TT>& getTable() const { return tt; }
+
+  // The King operations, here because the searcher is their main user.
+  [[nodiscard]] static std::optional<Square> findKing(const Board& b, Side s) { return tavoli::findKing(b, s); }
+  [[nodiscard]] static std::optional<Side> kingsPresent(const Board& b) { return tavoli::kingsPresent(b); }
+  [[nodiscard]] static std::optional<Move> findKingCapture(const Board& b, Side s) {
+    return tavoli::findKingCapture(b, s);
+  }
+  [[nodiscard]] static bool kingAttacked(const Board& b, Square king, Side s) {
+    return tavoli::kingAttacked(b, king, s);
+  }
+
+ protected:
+  // [fromY][fromX][toY][toX] flattened: from-cell * 90 + to-cell.
+  [[nodiscard]] static constexpr std::size_t historyIndex(Square from, Square to) {
+    return static_cast<std::size_t>(cellIndex(from) * BoardCells + cellIndex(to));
+  }
+
+  // The caller has already brought tt->key up to date.
+  PieceCode makeMove(const Move& m) {
+    const PieceCode captured = applyMove(board, m);
+    ++searchPly;
+    pathKeys[static_cast<std::size_t>(searchPly)] = tt->key;
+    return captured;
+  }
+  void unmakeMove(const Move& m, PieceCode captured) {
+    undoMove(board, m, captured);
+    --searchPly;
+  }
+  void makeNullMove() {
+    ++searchPly;
+    pathKeys[static_cast<std::size_t>(searchPly)] = tt->key;
+  }
+  void unmakeNullMove() { --searchPly; }
+
+  // The searcher state, in the order the alpha-beta search knows it.
+  std::optional<TT> tt;  // exists only inside one root search
+  std::int32_t searchPly = 0;
+  std::array<PositionKey, MaxSearchDepth + 1> pathKeys{};  // 1..256
+  std::array<std::int32_t, BoardCells * BoardCells> historyTable{};
+  Board board{};
+  Side side = Bottom;
+  std::atomic<std::int32_t> rootDepth{0};
+  Move bestMove{};
+  CMgenerator* generator = nullptr;
+  ChessEvaluation* evaluator = nullptr;
+
+  SearchOptions options{};
+  SearchFlags ownFlags{};
+  SearchFlags* flags = &ownFlags;
+  GameKeys gameKeys{};
+  std::uint64_t nodes = 0;
+};
+
+}  // namespace tavoli
