@@ -75,6 +75,10 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   if (flags->halted()) return 0;
 
   const std::int32_t root = rootDepth.load(std::memory_order_relaxed);
+  if (d == root) {
+    if (rootWindowsSeen < RootWindowSlots) rootWindows[static_cast<std::size_t>(rootWindowsSeen)] = {alpha, beta};
+    ++rootWindowsSeen;
+  }
   const Side stm = ((root - d) & 1) == 0 ? side : static_cast<Side>(side ^ 1);
   const Side other = static_cast<Side>(stm ^ 1);
   const bool useTable = ttInUse.load(std::memory_order_relaxed) && tt->hasTables();
@@ -246,6 +250,7 @@ std::int32_t Chess_AlphaBeta::mtdf(std::int32_t d, std::int32_t g) {
 
 void Chess_AlphaBeta::openRoot(const Board& position) {
   board = position;
+  rootWindowsSeen = 0;
   tt.emplace(options.hash || options.mtd);
   ttInUse.store(tt->hasTables(), std::memory_order_relaxed);
   tt->key = computeKey(board);
@@ -261,6 +266,8 @@ void Chess_AlphaBeta::search(const Board& position, std::int32_t& score) {
     bestMove = *capture;
     return;
   }
+  // The generator keeps one list per depth 1..256.
+  if (getDepth() < 0 || getDepth() > MaxSearchDepth) return;
   openRoot(position);
 
   if (options.aspiration) {

@@ -46,6 +46,7 @@ class SearchEngine {
   void clearHistoryTable() { historyTable.fill(-INF); }
   void resetBestMove() { bestMove = Move{0, 0, 0, 0, 0, -INF}; }
   void getBestMove(Move& m) const { m = bestMove; }
+  void setBestMove(const Move& m) { bestMove = m; }
 
   // What the search reads from outside: the settings, the shared flags and
   // the game's keys. Without setFlags the searcher uses flags of its own.
@@ -67,6 +68,17 @@ class SearchEngine {
   [[nodiscard]] const Board& getBoard() const { return board; }
   [[nodiscard]] Side getSide() const { return side; }
   [[nodiscard]] const std::optional<TT>& getTable() const { return tt; }
+
+  // The windows of the root-level alphaBeta calls of the last root search, in
+  // call order (the first RootWindowSlots of them): what the modes asked for.
+  struct Window {
+    std::int32_t alpha;
+    std::int32_t beta;
+    bool operator==(const Window&) const = default;
+  };
+  static constexpr int RootWindowSlots = 8;
+  [[nodiscard]] int rootWindowCount() const { return rootWindowsSeen; }
+  [[nodiscard]] Window rootWindow(int i) const { return rootWindows[static_cast<std::size_t>(i)]; }
 
   // The King operations, here because the searcher is their main user.
   [[nodiscard]] static std::optional<Square> findKing(const Board& b, Side s) { return tavoli::findKing(b, s); }
@@ -118,6 +130,8 @@ class SearchEngine {
   SearchFlags* flags = &ownFlags;
   GameKeys gameKeys{};
   std::uint64_t nodes = 0;
+  std::array<Window, RootWindowSlots> rootWindows{};
+  int rootWindowsSeen = 0;
 };
 
 }  // namespace tavoli
