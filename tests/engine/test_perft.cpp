@@ -50,7 +50,9 @@ TEST(PerftDivide, SumsToPerftAndListsLegalMovesOnly) {
   std::uint64_t sum = 0;
   for (const auto& d : divide) {
     sum += d.count;
-    if (d.move.piece == BottomCannon) EXPECT_EQ(d.move.toX, 5) << "the Cannon must stay on the file";
+    if (d.move.piece == BottomCannon) {
+      EXPECT_EQ(d.move.toX, 5) << "the Cannon must stay on the file";
+    }
   }
   Board b = r.position->board;
   EXPECT_EQ(sum, perft(gen, b, Bottom, 2));
