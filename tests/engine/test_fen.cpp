@@ -46,7 +46,7 @@ TEST(Fen, ChecksShapeLettersCountsAndPlacements) {
       {"", false},
       {"   ", false},
       {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9 w", false},              // nine ranks
-      {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR/9 w", false},   // eleven
+      {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR/9 w", false},  // eleven
       {"rnbakabnr/8/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", false},    // short rank
       {"rnbakabnrr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", false},   // long rank
       {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR x", false},    // side
@@ -54,7 +54,7 @@ TEST(Fen, ChecksShapeLettersCountsAndPlacements) {
       {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBA1ABNR w", false},    // no red King
       {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/4K4/P1P1P1P1P/1C5C1/9/RNBAKABNR w", false},  // two red Kings
       {"rrbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", false},    // three black Tanks
-      {"4k4/9/9/1p7/9/9/9/9/9/4K4 w", false},  // Soldier behind its starting row
+      {"4k4/9/9/1p7/9/9/9/9/9/4K4 w", false},                                      // Soldier behind its starting row
       {"4k4/9/9/9/9/9/9/9/9/4K4 w\x01\xff", false},
       {"4k4/9/9/9/9/9/9/9/9/0004K4 w", false},
       {"9/9/9/9/9/9/9/9/9/9 w", false},

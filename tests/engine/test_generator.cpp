@@ -60,18 +60,17 @@ TEST(Generator, PieceOrdersAndRules) {
     const char* moves;
   };
   const Case cases[] = {
-      {"tank rays up, down, left, right",
-       boardWith({{TopTank, 2, 2}, {BottomSoldier, 2, 4}, {TopSoldier, 3, 2}}), Top,
+      {"tank rays up, down, left, right", boardWith({{TopTank, 2, 2}, {BottomSoldier, 2, 4}, {TopSoldier, 3, 2}}), Top,
        "2:22-21 2:22-23 2:22-24 2:22-12 7:32-33"},
       {"cannon jumps one screen of either colour",
        boardWith({{TopCannon, 1, 1}, {TopSoldier, 1, 3}, {BottomSoldier, 1, 7}, {BottomTank, 2, 1}, {TopHorse, 5, 1}}),
        Top, "4:11-12 4:11-17 3:51-43 3:51-63 3:51-32 3:51-72 7:13-14"},
       {"horse legs block", boardWith({{BottomHorse, 5, 5}, {TopSoldier, 5, 4}, {BottomSoldier, 4, 5}}), Bottom,
        "10:55-47 10:55-67 10:55-74 10:55-76 14:45-44 14:45-35"},
-      {"top soldier before and after the river", boardWith({{TopSoldier, 5, 5}, {TopSoldier, 1, 6}, {TopSoldier, 9, 10}}),
-       Top, "7:55-56 7:16-17 7:16-26 7:910-810"},
-      {"elephant keeps to its half", boardWith({{TopElephant, 3, 5}, {TopSoldier, 2, 4}}), Top,
-       "7:24-25 6:35-53"},
+      {"top soldier before and after the river",
+       boardWith({{TopSoldier, 5, 5}, {TopSoldier, 1, 6}, {TopSoldier, 9, 10}}), Top,
+       "7:55-56 7:16-17 7:16-26 7:910-810"},
+      {"elephant keeps to its half", boardWith({{TopElephant, 3, 5}, {TopSoldier, 2, 4}}), Top, "7:24-25 6:35-53"},
       {"guards", boardWith({{TopGuard, 4, 1}, {BottomGuard, 5, 9}, {BottomGuard, 6, 10}}), Bottom,
        "12:59-410 12:59-48 12:59-68"},
       {"facing King capture before palace steps", boardWith({{TopKing, 5, 1}, {BottomKing, 5, 10}}), Top,

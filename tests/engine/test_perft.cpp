@@ -38,8 +38,8 @@ TEST_P(Perft, CountsLeaves) {
   EXPECT_EQ(b, r.position->board);  // every make was unmade
 }
 
-INSTANTIATE_TEST_SUITE_P(Known, Perft, ::testing::ValuesIn(cases), [](const auto& info) {
-  return "position" + std::to_string(info.index) + "_depth" + std::to_string(info.param.depth);
+INSTANTIATE_TEST_SUITE_P(Known, Perft, ::testing::ValuesIn(cases), [](const auto& test) {
+  return "position" + std::to_string(test.index) + "_depth" + std::to_string(test.param.depth);
 });
 
 TEST(PerftDivide, SumsToPerftAndListsLegalMovesOnly) {

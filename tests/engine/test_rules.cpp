@@ -42,7 +42,7 @@ TEST(Rules, HorseLegsAndElephantEyes) {
   Board b = boardWith({{TopHorse, 2, 1}, {TopElephant, 3, 1}});
   EXPECT_TRUE(valid(b, {2, 1}, {3, 3}));
   EXPECT_FALSE(valid(b, {2, 1}, {4, 2}));  // (3, 1) holds the Elephant
-  b.at(2, 2) = BottomSoldier;               // any piece on the leg blocks
+  b.at(2, 2) = BottomSoldier;              // any piece on the leg blocks
   EXPECT_FALSE(valid(b, {2, 1}, {3, 3}));
 
   EXPECT_TRUE(valid(b, {3, 1}, {5, 3}));
@@ -103,10 +103,10 @@ TEST(Rules, Placement) {
     bool ok;
   };
   const Case cases[] = {
-      {TopSoldier, {2, 4}, false}, {TopSoldier, {2, 6}, true},  {BottomSoldier, {2, 7}, false},
-      {TopKing, {5, 4}, false},    {TopKing, {6, 3}, true},     {BottomElephant, {5, 8}, true},
+      {TopSoldier, {2, 4}, false},  {TopSoldier, {2, 6}, true}, {BottomSoldier, {2, 7}, false},
+      {TopKing, {5, 4}, false},     {TopKing, {6, 3}, true},    {BottomElephant, {5, 8}, true},
       {TopElephant, {5, 8}, false}, {0, {1, 1}, true},          {15, {1, 1}, false},
-      {TopTank, {0, 1}, false},    {TopTank, {9, 11}, false},   {-1, {1, 1}, false},
+      {TopTank, {0, 1}, false},     {TopTank, {9, 11}, false},  {-1, {1, 1}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChessMan::isValidPlacement(c.code, c.square), c.ok) << c.code << " " << c.square.X << "," << c.square.Y;
@@ -138,8 +138,8 @@ TEST(Rules, ValidMoveSetsOccupiedFlagEvenWhenRefused) {
   bool occupied = false;
   EXPECT_FALSE(ChessMan::isValidMove({1, 1}, {1, 4}, InitialBoard, occupied));  // own Soldier
   EXPECT_TRUE(occupied);
-  EXPECT_FALSE(ChessMan::isValidMove({1, 2}, {1, 3}, InitialBoard, occupied));   // empty source
-  EXPECT_FALSE(ChessMan::isValidMove({1, 1}, {1, 1}, InitialBoard, occupied));   // null move
+  EXPECT_FALSE(ChessMan::isValidMove({1, 2}, {1, 3}, InitialBoard, occupied));  // empty source
+  EXPECT_FALSE(ChessMan::isValidMove({1, 1}, {1, 1}, InitialBoard, occupied));  // null move
 }
 
 // Over many positions: the generator lists exactly the (from, to) pairs that
