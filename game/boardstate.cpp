@@ -42,7 +42,7 @@ std::optional<qint32> toInteger(QStringView s) {
   return static_cast<qint32>(value);
 }
 
-// The first `count` lines of the text, split at CR LF, CR or LF; a final line
+// The first N lines of the text, split at CR LF, CR or LF; a final line
 // break does not start another line. Stops early, so a long text costs nothing.
 template <std::size_t N>
 qsizetype firstLines(QStringView text, std::array<QStringView, N>& lines) {
