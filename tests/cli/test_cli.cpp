@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 
 #include "cli.h"
@@ -85,6 +88,45 @@ TEST(Cli, BadInputIsOneClearLineAndStatusTwo) {
     EXPECT_EQ(r.status, ExitBadInput) << (args.empty() ? "(none)" : args[0]);
     EXPECT_FALSE(r.err.empty());
   }
+}
+
+// Board-state files: what `cbs` writes, `fen` reads back; hostile files are
+// refused with one line.
+TEST(Cli, BoardStateFiles) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tavoli-cli-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return (dir / name).string();
+  };
+  const std::string middle = "fen:2bak4/4a4/4b4/p3N3p/2c6/6R2/P3P3P/4B4/4A4/2BAK4 b";
+  const std::string good = write("good.cbs", run({"cbs", middle}).out);
+  EXPECT_EQ(run({"fen", good}).lastLine(), "2bak4/4a4/4b4/p3N3p/2c6/6R2/P3P3P/4B4/4A4/2BAK4 b - - 0 1");
+  EXPECT_EQ(run({"perft", "2", good}).lastLine(), run({"perft", "2", middle}).lastLine());
+
+  const std::string startText = run({"cbs", "startpos"}).out;
+  std::string soldierBack = startText;
+  // The Soldier on (1, 4) moved back to (1, 2): counts and checksum still hold.
+  const auto row2 = soldierBack.find("\r\n", soldierBack.find("\r\n") + 2) + 2;
+  soldierBack[row2] = '7';
+  const auto row4 = soldierBack.find("7 0 7");
+  soldierBack[row4] = '0';
+
+  const std::string bad[] = {
+      write("truncated.cbs", startText.substr(0, startText.size() / 2)),
+      write("binary.cbs", std::string("\x00\xff\x13garbage", 11) + std::string(400, '\x7f')),
+      write("huge.cbs", std::string(3 << 20, '7')),
+      write("behind.cbs", soldierBack),
+      write("empty.cbs", ""),
+      dir.string(),
+      (dir / "missing.cbs").string(),
+  };
+  for (const std::string& path : bad) {
+    const CliRun r = run({"moves", path});
+    EXPECT_EQ(r.status, ExitBadInput) << path;
+    EXPECT_NE(r.err.find("board-state"), std::string::npos) << path;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
