@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -26,7 +27,7 @@ const QString kVersionValue = QStringLiteral("Version");
 
 // Where the maker's update text would be fetched from. This build has no
 // update server, so the check has nothing to ask until the user sets one.
-const char* const kBuiltInUpdateUrl = "";
+constexpr const char* kBuiltInUpdateUrl = "";
 
 using Member = std::variant<bool userSetting::*, int userSetting::*, quint8 userSetting::*,
                             QString userSetting::*>;
@@ -44,7 +45,7 @@ struct Field {
 };
 
 // Every stored field of userSetting, in declared order, with its default.
-const std::array kFields = {
+constexpr std::array kFields = {
     Field{"stayattop", &userSetting::stayattop, "false"},
     Field{"semitransparency", &userSetting::semitransparency, "200", 150, 255},
     Field{"semitransparent", &userSetting::semitransparent, "false"},
@@ -80,34 +81,54 @@ const std::array kFields = {
 
 // The orders values are read and written in; every stored field is read,
 // and obformat is the one field a full save leaves alone.
-const std::array kLoadOrder = {
-    "chessimg",     "boardimg",     "updateurl",       "sound",          "animation",
-    "revimg",       "obformat",     "mapp",            "oburl",          "second",
-    "nullmove",     "mtd",          "hash",            "blue",           "aspiration",
-    "red",          "stayattop",    "openbook",        "semitransparent", "whoseTurn",
-    "invalidMVMsg", "forcedDefence", "detectDEAD",     "chkupdate",      "showinfor",
-    "quietScan",    "semitransparency", "threadNumber", "threadPri",     "aspirationwin",
-    "thinking",
+constexpr std::array kLoadOrder = {
+    "chessimg", "boardimg", "updateurl", "sound", "animation", "revimg", "obformat", "mapp",
+    "oburl", "second", "nullmove", "mtd", "hash", "blue", "aspiration", "red", "stayattop",
+    "openbook", "semitransparent", "whoseTurn", "invalidMVMsg", "forcedDefence", "detectDEAD",
+    "chkupdate", "showinfor", "quietScan", "semitransparency", "threadNumber", "threadPri",
+    "aspirationwin", "thinking",
 };
 
-const std::array kSaveOrder = {
-    "Application Title", "Version",   "mapp",      "stayattop",        "semitransparent",
-    "whoseTurn",         "detectDEAD", "blue",     "red",              "quietScan",
-    "forcedDefence",     "invalidMVMsg", "semitransparency", "second",  "aspiration",
-    "aspirationwin",     "thinking",  "chkupdate", "showinfor",        "openbook",
-    "oburl",             "hash",      "mtd",       "threadPri",        "threadNumber",
-    "nullmove",          "sound",     "animation", "revimg",           "updateurl",
-    "chessimg",          "boardimg",
+constexpr std::array kSaveOrder = {
+    "Application Title", "Version", "mapp", "stayattop", "semitransparent", "whoseTurn",
+    "detectDEAD", "blue", "red", "quietScan", "forcedDefence", "invalidMVMsg", "semitransparency",
+    "second", "aspiration", "aspirationwin", "thinking", "chkupdate", "showinfor", "openbook",
+    "oburl", "hash", "mtd", "threadPri", "threadNumber", "nullmove", "sound", "animation",
+    "revimg", "updateurl", "chessimg", "boardimg",
 };
 
 static_assert(kLoadOrder.size() == kFields.size());
 static_assert(kSaveOrder.size() == kFields.size() + 1);  // - obformat + title + version
 
+constexpr bool isFieldName(std::string_view name) {
+  for (const Field& field : kFields) {
+    if (name == field.name) return true;
+  }
+  return false;
+}
+
+// Every name from `skip` on is a field, and none comes twice: with the sizes
+// above, the load order reads every field once.
+template <std::size_t N>
+constexpr bool allFieldNames(const std::array<const char*, N>& names, std::size_t skip = 0) {
+  for (std::size_t i = skip; i < N; ++i) {
+    if (!isFieldName(names[i])) return false;
+    for (std::size_t j = i + 1; j < N; ++j) {
+      if (std::string_view(names[i]) == names[j]) return false;
+    }
+  }
+  return true;
+}
+
 // The AI options "Reset AI Parameters" puts back, in the order it writes them.
-const std::array kAIParameters = {
+constexpr std::array kAIParameters = {
     "detectDEAD", "invalidMVMsg", "forcedDefence", "thinking", "quietScan", "second", "aspiration",
     "aspirationwin", "openbook", "hash", "mtd", "nullmove", "threadPri",
 };
+
+static_assert(allFieldNames(kLoadOrder));
+static_assert(allFieldNames(kSaveOrder, 2));  // after "Application Title" and "Version"
+static_assert(allFieldNames(kAIParameters));
 
 const Field* findField(const QString& name) {
   for (const Field& field : kFields) {
