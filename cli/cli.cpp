@@ -14,8 +14,7 @@ constexpr std::array commands = {
     Command{"eval", "eval <pos>                       static evaluation, Top's point of view", cmdEval},
     Command{"fen", "fen <pos>                        the position as FEN", cmdFen},
     Command{"cbs", "cbs <pos>                        the position as board-state text", cmdCbs},
-    Command{"bench-perft", "bench-perft [depth]              time perft from the opening (default 5)",
-            cmdBenchPerft},
+    Command{"bench-perft", "bench-perft [depth]              time perft from the opening (default 5)", cmdBenchPerft},
 };
 
 void printHelp(std::ostream& out) {
