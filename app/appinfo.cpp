@@ -26,7 +26,7 @@ QString folderOf(const QString& fileName) {
 QString findExePath() {
   // Without an application object Qt cannot tell (and warns); the kernel can.
   if (QCoreApplication::instance() != nullptr) {
-    const QString path = QCoreApplication::applicationFilePath();
+    QString path = QCoreApplication::applicationFilePath();
     if (!path.isEmpty()) return path;
   }
   return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
@@ -35,9 +35,7 @@ QString findExePath() {
 }  // namespace
 
 QString programVersion() {
-  return QStringLiteral("%1.%2")
-      .arg(TAVOLI_VERSION_MAJOR)
-      .arg(TAVOLI_VERSION_MINOR, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1.%2").arg(TAVOLI_VERSION_MAJOR).arg(TAVOLI_VERSION_MINOR, 2, 10, QLatin1Char('0'));
 }
 
 QString fileVersion() {
@@ -62,20 +60,20 @@ QString appFolder() {
 }
 
 QString resolveDataPath(const QString& name, const QString& base, const QString& currentGameFile) {
-  const QString trimmed = name.trimmed();
+  QString trimmed = name.trimmed();
   if (trimmed.isEmpty()) return trimmed;
   if (isExistingFile(trimmed)) return trimmed;
 
-  const QString inAppFolder = appFolder() + trimmed;
+  QString inAppFolder = appFolder() + trimmed;
   if (!appFolder().isEmpty() && isExistingFile(inAppFolder)) return inAppFolder;
 
   // The base folder is only a fallback behind an open game's folder: with no
   // game file, data is looked for beside the program and nowhere else.
   if (!currentGameFile.isEmpty()) {
-    const QString besideGame = folderOf(currentGameFile) + trimmed;
+    QString besideGame = folderOf(currentGameFile) + trimmed;
     if (isExistingFile(besideGame)) return besideGame;
     if (!base.isEmpty()) {
-      const QString besideBase = folderOf(base) + trimmed;
+      QString besideBase = folderOf(base) + trimmed;
       if (isExistingFile(besideBase)) return besideBase;
     }
   }

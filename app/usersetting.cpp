@@ -1,16 +1,15 @@
 #include "app/usersetting.h"
 
-#include <array>
-#include <optional>
-#include <string_view>
-#include <type_traits>
-#include <variant>
-
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "app/appinfo.h"
 
@@ -29,8 +28,7 @@ const QString kVersionValue = QStringLiteral("Version");
 // update server, so the check has nothing to ask until the user sets one.
 constexpr const char* kBuiltInUpdateUrl = "";
 
-using Member = std::variant<bool userSetting::*, int userSetting::*, quint8 userSetting::*,
-                            QString userSetting::*>;
+using Member = std::variant<bool userSetting::*, int userSetting::*, quint8 userSetting::*, QString userSetting::*>;
 
 // One stored field. The default is written as it would be stored, so the
 // defaults go through the same conversion as loaded values; nullptr means the
@@ -82,19 +80,49 @@ constexpr std::array kFields = {
 // The orders values are read and written in; every stored field is read,
 // and obformat is the one field a full save leaves alone.
 constexpr std::array kLoadOrder = {
-    "chessimg", "boardimg", "updateurl", "sound", "animation", "revimg", "obformat", "mapp",
-    "oburl", "second", "nullmove", "mtd", "hash", "blue", "aspiration", "red", "stayattop",
-    "openbook", "semitransparent", "whoseTurn", "invalidMVMsg", "forcedDefence", "detectDEAD",
-    "chkupdate", "showinfor", "quietScan", "semitransparency", "threadNumber", "threadPri",
-    "aspirationwin", "thinking",
+    "chessimg",     "boardimg",      "updateurl",        "sound",
+    "animation",    "revimg",        "obformat",         "mapp",
+    "oburl",        "second",        "nullmove",         "mtd",
+    "hash",         "blue",          "aspiration",       "red",
+    "stayattop",    "openbook",      "semitransparent",  "whoseTurn",
+    "invalidMVMsg", "forcedDefence", "detectDEAD",       "chkupdate",
+    "showinfor",    "quietScan",     "semitransparency", "threadNumber",
+    "threadPri",    "aspirationwin", "thinking",
 };
 
 constexpr std::array kSaveOrder = {
-    "Application Title", "Version", "mapp", "stayattop", "semitransparent", "whoseTurn",
-    "detectDEAD", "blue", "red", "quietScan", "forcedDefence", "invalidMVMsg", "semitransparency",
-    "second", "aspiration", "aspirationwin", "thinking", "chkupdate", "showinfor", "openbook",
-    "oburl", "hash", "mtd", "threadPri", "threadNumber", "nullmove", "sound", "animation",
-    "revimg", "updateurl", "chessimg", "boardimg",
+    "Application Title",
+    "Version",
+    "mapp",
+    "stayattop",
+    "semitransparent",
+    "whoseTurn",
+    "detectDEAD",
+    "blue",
+    "red",
+    "quietScan",
+    "forcedDefence",
+    "invalidMVMsg",
+    "semitransparency",
+    "second",
+    "aspiration",
+    "aspirationwin",
+    "thinking",
+    "chkupdate",
+    "showinfor",
+    "openbook",
+    "oburl",
+    "hash",
+    "mtd",
+    "threadPri",
+    "threadNumber",
+    "nullmove",
+    "sound",
+    "animation",
+    "revimg",
+    "updateurl",
+    "chessimg",
+    "boardimg",
 };
 
 static_assert(kLoadOrder.size() == kFields.size());
@@ -122,8 +150,8 @@ constexpr bool allFieldNames(const std::array<const char*, N>& names, std::size_
 
 // The AI options "Reset AI Parameters" puts back, in the order it writes them.
 constexpr std::array kAIParameters = {
-    "detectDEAD", "invalidMVMsg", "forcedDefence", "thinking", "quietScan", "second", "aspiration",
-    "aspirationwin", "openbook", "hash", "mtd", "nullmove", "threadPri",
+    "detectDEAD",    "invalidMVMsg", "forcedDefence", "thinking", "quietScan", "second",    "aspiration",
+    "aspirationwin", "openbook",     "hash",          "mtd",      "nullmove",  "threadPri",
 };
 
 static_assert(allFieldNames(kLoadOrder));
@@ -224,9 +252,7 @@ class Store {
   QSettings* operator->() { return &store_; }
 
  private:
-  static StoreName names() {
-    return storeName(settings.registryKey.isEmpty() ? kRegistryKey : settings.registryKey);
-  }
+  static StoreName names() { return storeName(settings.registryKey.isEmpty() ? kRegistryKey : settings.registryKey); }
   QSettings store_;
 };
 
@@ -258,8 +284,7 @@ void initSettings(bool load, int processorCount) {
 
 void setDefaults() {
   settings.registryKey = kRegistryKey;
-  settings.applicationTitle =
-      kProductName + QLatin1Char(' ') + programVersion() + QLatin1Char(':') + fileVersion();
+  settings.applicationTitle = kProductName + QLatin1Char(' ') + programVersion() + QLatin1Char(':') + fileVersion();
   for (const Field& field : kFields) setDefault(settings, field);
 }
 

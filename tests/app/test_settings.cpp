@@ -2,15 +2,14 @@
 // rules (ranges, flags, bad and missing values), save and single writes, the
 // AI reset, and the file-location helpers.
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include <ostream>
 
 #include "app/appinfo.h"
 #include "app/usersetting.h"
@@ -32,8 +31,7 @@ class PrivateStore : public ::testing::Environment {
   QTemporaryDir folder_;
 };
 
-[[maybe_unused]] ::testing::Environment* const privateStore =
-    ::testing::AddGlobalTestEnvironment(new PrivateStore);
+[[maybe_unused]] ::testing::Environment* const privateStore = ::testing::AddGlobalTestEnvironment(new PrivateStore);
 
 // Every test gets an empty per-user store of its own; the user's real
 // settings are never opened.
@@ -75,8 +73,7 @@ TEST_F(SettingsTest, DefaultsAfterInit) {
   EXPECT_FALSE(s.stayattop);
   EXPECT_EQ(s.semitransparency, 200);
   EXPECT_FALSE(s.semitransparent);
-  EXPECT_EQ(s.applicationTitle,
-            QStringLiteral("Tavoli Chinese Chess ") + programVersion() + ":" + fileVersion());
+  EXPECT_EQ(s.applicationTitle, QStringLiteral("Tavoli Chinese Chess ") + programVersion() + ":" + fileVersion());
   EXPECT_TRUE(s.detectDEAD);
   EXPECT_FALSE(s.whoseTurn);
   EXPECT_TRUE(s.invalidMVMsg);
@@ -239,30 +236,26 @@ TEST_P(LoadNumber, TakesOnlyNumbersInRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, LoadNumber,
-    ::testing::Values(NumberCase{"second", "0", 6}, NumberCase{"second", "33", 6},
-                      NumberCase{"second", "32", 32}, NumberCase{"second", "1", 1},
-                      NumberCase{"semitransparency", "149", 200},
-                      NumberCase{"semitransparency", "150", 150},
-                      NumberCase{"semitransparency", "255", 255},
-                      NumberCase{"semitransparency", "256", 200},
-                      NumberCase{"aspirationwin", "19", 50}, NumberCase{"aspirationwin", "20", 20},
-                      NumberCase{"aspirationwin", "250", 250},
+    ::testing::Values(NumberCase{"second", "0", 6}, NumberCase{"second", "33", 6}, NumberCase{"second", "32", 32},
+                      NumberCase{"second", "1", 1}, NumberCase{"semitransparency", "149", 200},
+                      NumberCase{"semitransparency", "150", 150}, NumberCase{"semitransparency", "255", 255},
+                      NumberCase{"semitransparency", "256", 200}, NumberCase{"aspirationwin", "19", 50},
+                      NumberCase{"aspirationwin", "20", 20}, NumberCase{"aspirationwin", "250", 250},
                       NumberCase{"aspirationwin", "251", 50}, NumberCase{"thinking", "0", 4},
-                      NumberCase{"thinking", "1", 1}, NumberCase{"thinking", "7", 7},
-                      NumberCase{"thinking", "8", 4}, NumberCase{"thinking", "260", 4},
-                      NumberCase{"threadPri", "0", 4}, NumberCase{"threadPri", "7", 7},
-                      NumberCase{"threadPri", "8", 4}, NumberCase{"threadNumber", "32", 32},
-                      NumberCase{"threadNumber", "33", 2}, NumberCase{"threadNumber", "0", 2}));
+                      NumberCase{"thinking", "1", 1}, NumberCase{"thinking", "7", 7}, NumberCase{"thinking", "8", 4},
+                      NumberCase{"thinking", "260", 4}, NumberCase{"threadPri", "0", 4},
+                      NumberCase{"threadPri", "7", 7}, NumberCase{"threadPri", "8", 4},
+                      NumberCase{"threadNumber", "32", 32}, NumberCase{"threadNumber", "33", 2},
+                      NumberCase{"threadNumber", "0", 2}));
 
-INSTANTIATE_TEST_SUITE_P(
-    BadText, LoadNumber,
-    ::testing::Values(NumberCase{"second", "", 6}, NumberCase{"second", "abc", 6},
-                      NumberCase{"second", "7x", 6}, NumberCase{"second", "0x10", 6},
-                      NumberCase{"second", "-5", 6}, NumberCase{"second", "7.5", 6},
-                      NumberCase{"second", "99999999999", 6},
-                      NumberCase{"second", "4294967303", 6},  // 2^32 + 7 must not wrap to 7
-                      NumberCase{"second", " 12 ", 12}, NumberCase{"second", "+9", 9},
-                      NumberCase{"thinking", "-252", 4}));
+INSTANTIATE_TEST_SUITE_P(BadText, LoadNumber,
+                         ::testing::Values(NumberCase{"second", "", 6}, NumberCase{"second", "abc", 6},
+                                           NumberCase{"second", "7x", 6}, NumberCase{"second", "0x10", 6},
+                                           NumberCase{"second", "-5", 6}, NumberCase{"second", "7.5", 6},
+                                           NumberCase{"second", "99999999999", 6},
+                                           NumberCase{"second", "4294967303", 6},  // 2^32 + 7 must not wrap to 7
+                                           NumberCase{"second", " 12 ", 12}, NumberCase{"second", "+9", 9},
+                                           NumberCase{"thinking", "-252", 4}));
 
 struct FlagCase {
   const char* text;
@@ -280,17 +273,16 @@ TEST_P(ParseFlag, ReadsTrueAndOne) {
   EXPECT_EQ(parseFlag(QString::fromUtf8(c.text)), c.expected) << "\"" << c.text << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseFlag,
-    ::testing::Values(FlagCase{"true", true}, FlagCase{"TRUE", true}, FlagCase{"  True  ", true},
-                      FlagCase{"\t\r\ntrue\n", true}, FlagCase{"\atRuE\v\f", true},
-                      FlagCase{"~true~", true}, FlagCase{"\x01true\x1f", true},
-                      FlagCase{"1", true}, FlagCase{" 1", false}, FlagCase{"1 ", false},
-                      FlagCase{"0", false}, FlagCase{"false", false}, FlagCase{"yes", false},
-                      FlagCase{"t rue", false}, FlagCase{"tr\bue", false},
-                      FlagCase{"truex", false}, FlagCase{"", false}, FlagCase{"   ", false},
-                      FlagCase{"\xef\xbc\xb4RUE", false},  // a full-width T is no ASCII letter
-                      FlagCase{"-1", false}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseFlag,
+                         ::testing::Values(FlagCase{"true", true}, FlagCase{"TRUE", true}, FlagCase{"  True  ", true},
+                                           FlagCase{"\t\r\ntrue\n", true}, FlagCase{"\atRuE\v\f", true},
+                                           FlagCase{"~true~", true}, FlagCase{"\x01true\x1f", true},
+                                           FlagCase{"1", true}, FlagCase{" 1", false}, FlagCase{"1 ", false},
+                                           FlagCase{"0", false}, FlagCase{"false", false}, FlagCase{"yes", false},
+                                           FlagCase{"t rue", false}, FlagCase{"tr\bue", false},
+                                           FlagCase{"truex", false}, FlagCase{"", false}, FlagCase{"   ", false},
+                                           FlagCase{"\xef\xbc\xb4RUE", false},  // a full-width T is no ASCII letter
+                                           FlagCase{"-1", false}));
 
 TEST_F(SettingsTest, LoadedFlags) {
   struct Case {
@@ -299,8 +291,8 @@ TEST_F(SettingsTest, LoadedFlags) {
     bool expected;
   };
   const Case cases[] = {
-      {" TRUE ", false, true}, {"1", false, true},  {"0", true, false},
-      {"yes", true, false},    {"", true, true},    {"", false, false},
+      {" TRUE ", false, true}, {"1", false, true}, {"0", true, false},
+      {"yes", true, false},    {"", true, true},   {"", false, false},
   };
   for (const Case& c : cases) {
     settings.red = c.before;
@@ -419,13 +411,23 @@ TEST_F(SettingsTest, ResetAIParametersWritesTheDefaults) {
   EXPECT_EQ(settings, expected);
 
   const std::pair<const char*, const char*> written[] = {
-      {"detectDEAD", "true"}, {"invalidMVMsg", "true"}, {"forcedDefence", "false"},
-      {"thinking", "4"},      {"quietScan", "true"},    {"second", "6"},
-      {"aspiration", "false"}, {"aspirationwin", "50"}, {"openbook", "true"},
-      {"hash", "true"},       {"mtd", "true"},          {"nullmove", "true"},
+      {"detectDEAD", "true"},
+      {"invalidMVMsg", "true"},
+      {"forcedDefence", "false"},
+      {"thinking", "4"},
+      {"quietScan", "true"},
+      {"second", "6"},
+      {"aspiration", "false"},
+      {"aspirationwin", "50"},
+      {"openbook", "true"},
+      {"hash", "true"},
+      {"mtd", "true"},
+      {"nullmove", "true"},
       {"threadPri", "4"},
       // left alone: still what the full save wrote
-      {"threadNumber", "12"}, {"blue", "true"},         {"sound", "true"},
+      {"threadNumber", "12"},
+      {"blue", "true"},
+      {"sound", "true"},
   };
   for (const auto& [name, text] : written) EXPECT_EQ(stored(name), text) << name;
 }
@@ -506,21 +508,21 @@ TEST_F(ResolveDataPath, LooksInTheSpecifiedPlaces) {
   const Case cases[] = {
       {"", "", "", ""},
       {"   ", baseFile, gameFile, ""},
-      {" here.dat ", "", "", "here.dat"},                       // working folder, trimmed
+      {" here.dat ", "", "", "here.dat"},                                // working folder, trimmed
       {work_.filePath("here.dat"), "", "", work_.filePath("here.dat")},  // absolute
-      {exeName, "", "", appFolder() + exeName},                 // beside the program
-      {"book.dat", "", "", "book.dat"},                         // no game: not looked for
-      {"book.dat", baseFile, "", "book.dat"},                   // base needs a game file
+      {exeName, "", "", appFolder() + exeName},                          // beside the program
+      {"book.dat", "", "", "book.dat"},                                  // no game: not looked for
+      {"book.dat", baseFile, "", "book.dat"},                            // base needs a game file
       {"book.dat", baseFile, gameFile, gameFile.section('/', 0, -2) + "/book.dat"},
       {"extra.dat", baseFile, gameFile, baseFile.section('/', 0, -2) + "/extra.dat"},
       {"extra.dat", "", gameFile, "extra.dat"},
-      {"folder.dat", "", "", "folder.dat"},                     // a folder is no data file
+      {"folder.dat", "", "", "folder.dat"},  // a folder is no data file
       {"missing.dat", baseFile, gameFile, "missing.dat"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(resolveDataPath(c.name, c.base, c.game), c.expected)
-        << '"' << c.name.toStdString() << "\" base \"" << c.base.toStdString() << "\" game \""
-        << c.game.toStdString() << '"';
+        << '"' << c.name.toStdString() << "\" base \"" << c.base.toStdString() << "\" game \"" << c.game.toStdString()
+        << '"';
   }
 }
 
