@@ -10,7 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "engine/search/searchoptions.h"
+#include "search/searchoptions.h"
 
 namespace tavoli {
 
