@@ -377,7 +377,7 @@ TEST(BookLookup, EmptyBookHasNoMove) {
 
 TEST(BookLoad, FileLinesComeFirstThenTheBuiltInOnes) {
   TempDir dir;
-  writeFile(dir.file("Chess.dat"), "; mine\r\nC6C5B2C2\r\nh7e7\r\n");
+  writeFile(dir.file("Chess.dat"), "; mine\r\nA6A5A3A4\r\nh7e7\r\n");
   OpeningBook book;
   const BookLoadResult r = book.loadBook(dir.file("Chess.dat"));
   EXPECT_TRUE(r.loaded);
@@ -387,7 +387,7 @@ TEST(BookLoad, FileLinesComeFirstThenTheBuiltInOnes) {
   EXPECT_EQ(r.accepted, static_cast<int>(builtin) + 2);
   const auto lines = lineTexts(book.lines());
   ASSERT_EQ(lines.size(), builtin + 1);  // "H7E7" begins a built-in line
-  EXPECT_EQ(lines.front(), "C6C5B2C2");
+  EXPECT_EQ(lines.front(), "A6A5A3A4");
   EXPECT_EQ(lines[1], builtinBookLines()[0]);
 }
 
@@ -479,7 +479,7 @@ TEST(BookSave, FailureLeavesNoFileAndSaysWhy) {
 TEST(BookBuiltin, OpensWithTheThreeQuotedLinesAndKeepsEveryLine) {
   const auto lines = builtinBookLines();
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_LE(lines.size(), 201u);
+  EXPECT_EQ(lines.size(), 201u);
   EXPECT_EQ(lines[0], "H7E7H0G2C6C5B2C2C9A7C0E2B9D8G3G4H9G7G2F4A9B9B0A2B7C7H2G2I9H9I0I1");
   EXPECT_EQ(lines[1], "H7E7H0G2B7C7B2E2H9G7G3G4C6C5A0A1B9A7A1D1F9E8D1D5");
   EXPECT_EQ(lines[2], "H7E7B2E2H9G7H0I2I9H9I0H0H9H3B0C2H3G3H2F2G3F3A0B0B7C7D0E1B9A7H0H6G6G5H6G6G9I7C3C4A9A8B0B6A6A5I3I4");
