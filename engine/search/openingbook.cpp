@@ -1,6 +1,5 @@
 #include "search/openingbook.h"
 
-#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <mutex>
@@ -242,6 +241,8 @@ BookLoadResult OpeningBook::loadBook(const std::filesystem::path& fileName, bool
 std::vector<BookMove> OpeningBook::bookCandidates(std::span<const Move> history, Side sideToMove) const {
   std::shared_lock lock(mutex_);
   std::vector<BookMove> candidates;
+  // Membership by move code keeps a large book's scan linear.
+  std::vector<char> seen(90 * 90, 0);
   const std::size_t played = history.size();
   for (int s = 0; s < BookSymmetries; ++s) {
     for (const OBMLink& line : lines_) {
@@ -253,7 +254,11 @@ std::vector<BookMove> OpeningBook::bookCandidates(std::span<const Move> history,
       // The source row stands in for the mover's side: in the opening each
       // side's pieces stand on its own half.
       if ((c.fromY <= 5) != (sideToMove == Top)) continue;
-      if (std::find(candidates.begin(), candidates.end(), c) == candidates.end()) candidates.push_back(c);
+      char& already = seen[moveCode(c)];
+      if (!already) {
+        already = 1;
+        candidates.push_back(c);
+      }
     }
   }
   return candidates;
