@@ -52,8 +52,10 @@ std::string parseBookArgs(const Args& args, BookArgs& out) {
 void loadForCommand(OpeningBook& book, const BookArgs& args, std::ostream& err) {
   if (!args.bookFile && !args.builtin) return;
   const BookLoadResult r = book.loadBook(args.bookFile.value_or(std::string()), args.builtin);
-  if (!r.fileProblem.empty()) err << "tavoli-cli: warning: " << r.fileProblem << '\n';
-  else if (args.bookFile && !r.fileRead) err << "tavoli-cli: note: no book file '" << *args.bookFile << "'\n";
+  if (!r.fileProblem.empty())
+    err << "tavoli-cli: warning: " << r.fileProblem << '\n';
+  else if (args.bookFile && !r.fileRead)
+    err << "tavoli-cli: note: no book file '" << *args.bookFile << "'\n";
 }
 
 }  // namespace

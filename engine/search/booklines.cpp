@@ -4,9 +4,9 @@
 // cannons at and across the palace corner) with their usual replies. Each
 // line starts from the opening position; some are written with Top moving
 // first. No line begins another in any orientation, so a load keeps them all.
-#include "search/openingbook.h"
-
 #include <array>
+
+#include "search/openingbook.h"
 
 namespace tavoli {
 namespace {

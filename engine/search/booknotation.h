@@ -45,8 +45,7 @@ inline constexpr int BookSymmetries = 4;
 
 // Does a played move (source and destination) equal a book move?
 [[nodiscard]] constexpr bool sameSquares(const Move& played, const BookMove& book) {
-  return played.fromX == book.fromX && played.fromY == book.fromY && played.toX == book.toX &&
-         played.toY == book.toY;
+  return played.fromX == book.fromX && played.fromY == book.fromY && played.toX == book.toX && played.toY == book.toY;
 }
 
 // Four characters to a move; nothing unless every character is in its place

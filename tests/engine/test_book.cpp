@@ -331,7 +331,7 @@ TEST(BookLookup, FollowsTheGameInTheOrientationItMatches) {
   };
   const Case cases[] = {
       {"H7E7", Top, {"H0G2", "B0C2"}},
-      {"B7E7", Top, {"B0C2", "H0G2"}},  // the mirrored game continues mirrored
+      {"B7E7", Top, {"B0C2", "H0G2"}},     // the mirrored game continues mirrored
       {"H2E2", Bottom, {"H9G7", "B9C7"}},  // Top moved first: the turned lines
       {"H7E7H0G2", Bottom, {"C6C5"}},
       {"H7E7B0C2", Bottom, {}},  // that line ends there
@@ -482,7 +482,8 @@ TEST(BookBuiltin, OpensWithTheThreeQuotedLinesAndKeepsEveryLine) {
   EXPECT_EQ(lines.size(), 201u);
   EXPECT_EQ(lines[0], "H7E7H0G2C6C5B2C2C9A7C0E2B9D8G3G4H9G7G2F4A9B9B0A2B7C7H2G2I9H9I0I1");
   EXPECT_EQ(lines[1], "H7E7H0G2B7C7B2E2H9G7G3G4C6C5A0A1B9A7A1D1F9E8D1D5");
-  EXPECT_EQ(lines[2], "H7E7B2E2H9G7H0I2I9H9I0H0H9H3B0C2H3G3H2F2G3F3A0B0B7C7D0E1B9A7H0H6G6G5H6G6G9I7C3C4A9A8B0B6A6A5I3I4");
+  EXPECT_EQ(lines[2],
+            "H7E7B2E2H9G7H0I2I9H9I0H0H9H3B0C2H3G3H2F2G3F3A0B0B7C7D0E1B9A7H0H6G6G5H6G6G9I7C3C4A9A8B0B6A6A5I3I4");
   for (const std::string_view line : lines) {
     EXPECT_EQ(line.size() % 4, 0u) << line;
     EXPECT_GE(line.size(), 8u) << line;
