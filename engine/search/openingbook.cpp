@@ -172,10 +172,10 @@ FileText readBookFile(const std::filesystem::path& fileName) {
 }  // namespace
 
 void removeRedundantLines(OBMoveLink& lines) {
-  // A line goes when it begins, in some orientation, a later line. Walking
-  // from the last line back, the trie holds exactly the later lines, so one
-  // pass decides every line; lines are never changed before their turn, so
-  // each later line counts as it was loaded.
+  // A line goes when it begins, in some orientation, a later line. A line is
+  // only ever emptied at its own turn, so every later line takes part as it
+  // was loaded, redundant or not. Walking from the last line back, the trie
+  // holds exactly the later lines, and one probe per move decides each line.
   std::vector<char> redundant(lines.size(), 0);
   PrefixTrie later;
   for (std::size_t i = lines.size(); i-- > 0;) {
