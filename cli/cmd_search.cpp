@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "eval/varuvoeval.h"
 #include "position.h"
+#include "search/booknotation.h"
 #include "search/chess_alphabeta.h"
 #include "search/random.h"
 #include "search/zobrist.h"
@@ -24,12 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string bookText(const Move& m) {
   if (m.piece == 0) return "none";
-  std::string s(4, ' ');
-  s[0] = static_cast<char>('A' + m.fromX - 1);
-  s[1] = static_cast<char>('0' + m.fromY - 1);
-  s[2] = static_cast<char>('A' + m.toX - 1);
-  s[3] = static_cast<char>('0' + m.toY - 1);
-  return s;
+  return writeBookMove({m.fromX, m.fromY, m.toX, m.toY});
 }
 
 // A whole number in [lo, hi]; false on anything else.
