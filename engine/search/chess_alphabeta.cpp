@@ -172,6 +172,7 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
     PositionKey key = keyBefore ^ zobristKey(mover, m.fromX, m.fromY) ^ zobristKey(mover, m.toX, m.toY);
     if (captured > 0) key ^= zobristKey(captured, m.toX, m.toY);
     tt->key = key;
+    tt->prefetch(other, key);
     const PieceCode taken = makeMove(m);
 
     if (repeats(key)) {
@@ -251,7 +252,7 @@ std::int32_t Chess_AlphaBeta::mtdf(std::int32_t d, std::int32_t g) {
 void Chess_AlphaBeta::openRoot(const Board& position) {
   board = position;
   rootWindowsSeen = 0;
-  tt.emplace(options.hash || options.mtd);
+  tt.emplace(options.hash || options.mtd, &ttStorage);
   ttInUse.store(tt->hasTables(), std::memory_order_relaxed);
   tt->key = computeKey(board);
 }

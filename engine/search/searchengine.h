@@ -130,6 +130,7 @@ class SearchEngine {
   SearchFlags* flags = &ownFlags;
   GameKeys gameKeys{};
   std::uint64_t nodes = 0;
+  TTStorage ttStorage;  // the memory every root search's table borrows
   std::array<Window, RootWindowSlots> rootWindows{};
   int rootWindowsSeen = 0;
 };

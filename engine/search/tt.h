@@ -2,7 +2,14 @@
 // The transposition table of one root search: two flat arrays of 2^21 entries,
 // one per side to move (keys carry no side term), slot = low 21 key bits.
 // Every store overwrites its slot; there is no replacement policy, no aging
-// and no move. Created and freed by the root search on the thinking thread.
+// and no move. Created and ended by the root search on the thinking thread.
+//
+// A new table reads as zero-filled. Its arrays are either allocated for it
+// (calloc: fresh zero pages, paid for only where the search touches them) or
+// borrowed from a TTStorage that the searcher keeps between root searches;
+// then every entry carries the number of the table that wrote it, and an
+// entry written by an earlier table reads as zero. Starting a table thus
+// costs nothing at all, however short the search.
 
 #include <atomic>
 #include <cstdint>
@@ -14,29 +21,45 @@ namespace tavoli {
 
 enum TTBound : std::int32_t { exact = 0, upperBound = 1, lowerBound = 2 };
 
-// 20 bytes: the key as two 32-bit halves keeps the record free of padding.
+// The entry as the search sees it: key (low word, then high word), bound,
+// depth, score; `stamp` numbers the table that wrote it.
 struct TCACHE {
   std::uint32_t keyLow;
   std::uint32_t keyHigh;
   std::int32_t bound;
   std::int32_t depth;
   std::int32_t score;
+  std::uint32_t stamp;
 };
-static_assert(sizeof(TCACHE) == 20);
+static_assert(sizeof(TCACHE) == 24);
 
 // True while the latest transposition table has tables; the search probes and
 // stores only then. Written and read by the thinking thread.
 extern std::atomic<bool> ttInUse;
+
+// Table memory kept across root searches. Owned by the searcher; allocated
+// on first use; one table at a time may borrow it.
+class TTStorage {
+ public:
+  TTStorage() = default;
+  ~TTStorage();
+  TTStorage(const TTStorage&) = delete;
+  TTStorage& operator=(const TTStorage&) = delete;
+
+ private:
+  friend class TT;
+  TCACHE* tables[2] = {nullptr, nullptr};
+  std::uint32_t lastStamp = 0;
+};
 
 class TT {
  public:
   static constexpr std::uint32_t Entries = 1u << 21;
   static constexpr std::uint32_t SlotMask = Entries - 1;
 
-  // With tables, both arrays come zero-filled straight from the allocator
-  // (untouched pages cost nothing). When memory is short the table ends up
-  // without tables, which hasTables() reports.
-  explicit TT(bool withTables);
+  // Without storage the arrays are allocated for this table alone. When
+  // memory is short the table ends up without tables (hasTables() false).
+  explicit TT(bool withTables, TTStorage* storage = nullptr);
   ~TT();
   TT(const TT&) = delete;
   TT& operator=(const TT&) = delete;
@@ -48,6 +71,7 @@ class TT {
   [[nodiscard]] bool probe(Side side, std::int32_t d, std::int32_t alpha, std::int32_t beta,
                            std::int32_t& score) const {
     const TCACHE& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
+    if (e.stamp != stamp) return probeUnwritten(d, score);
     if (e.depth < d || e.keyLow != static_cast<std::uint32_t>(key) ||
         e.keyHigh != static_cast<std::uint32_t>(key >> 32))
       return false;
@@ -61,18 +85,33 @@ class TT {
 
   void store(Side side, std::int32_t bound, std::int32_t depth, std::int32_t score) {
     TCACHE& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
-    e = TCACHE{static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), bound, depth, score};
+    e = TCACHE{static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), bound, depth, score, stamp};
   }
 
-  // The slot a key maps to, for tests and prefetching.
-  [[nodiscard]] const TCACHE& entry(Side side) const {
-    return tables[side][static_cast<std::uint32_t>(key) & SlotMask];
+  // Starts loading the slot of a position the search is about to enter.
+  void prefetch(Side side, PositionKey k) const {
+    if (tables[side] != nullptr) __builtin_prefetch(&tables[side][static_cast<std::uint32_t>(k) & SlotMask]);
+  }
+
+  // The entry the current key maps to, as this table reads it.
+  [[nodiscard]] TCACHE entry(Side side) const {
+    const TCACHE& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
+    return e.stamp == stamp ? e : TCACHE{0, 0, exact, 0, 0, stamp};
   }
 
   PositionKey key = 0;
 
  private:
+  // A slot this table has not written reads as key 0, exact, depth 0, score 0.
+  [[nodiscard]] bool probeUnwritten(std::int32_t d, std::int32_t& score) const {
+    if (d > 0 || key != 0) return false;
+    score = 0;
+    return true;
+  }
+
   TCACHE* tables[2] = {nullptr, nullptr};  // by side flag: 0 Bottom, 1 Top
+  std::uint32_t stamp = 0;
+  bool ownsTables = false;
 };
 
 }  // namespace tavoli

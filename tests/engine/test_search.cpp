@@ -88,7 +88,7 @@ TEST(AlphaBeta, MissingKingScoresByDepth) {
     rig.open(b, c.side, c.depth);
     EXPECT_EQ(rig.searcher.alphaBeta(c.depth, NegInf, INF, true), c.value);
     EXPECT_EQ(rig.searcher.getNodes(), 1u);  // no move generated
-    const TCACHE& e = rig.searcher.getTable()->entry(c.side);
+    const TCACHE e = rig.searcher.getTable()->entry(c.side);
     EXPECT_EQ(e.bound, exact);
     EXPECT_EQ(e.depth, c.depth);
     EXPECT_EQ(e.score, c.value);
@@ -122,7 +122,7 @@ TEST(AlphaBeta, EveryMoveRepeatedStoresMinusInfAsUpperBound) {
   rig.searcher.setGameKeys({keys, 3});
   rig.open(b, Top, 1);
   EXPECT_EQ(rig.searcher.alphaBeta(1, NegInf, INF, true), NegInf);
-  const TCACHE& e = rig.searcher.getTable()->entry(Top);
+  const TCACHE e = rig.searcher.getTable()->entry(Top);
   EXPECT_EQ(e.bound, upperBound);
   EXPECT_EQ(e.depth, 1);
   EXPECT_EQ(e.score, NegInf);

@@ -76,10 +76,35 @@ TEST(TranspositionTable, NewTableIsZeroFilled) {
   for (const PositionKey k : {PositionKey{0}, PositionKey{0x1FFFFF}, PositionKey{0xDEADBEEF12345678}}) {
     tt.key = k;
     for (const Side s : {Bottom, Top}) {
-      const TCACHE& e = tt.entry(s);
+      const TCACHE e = tt.entry(s);
       EXPECT_EQ(e.keyLow | e.keyHigh | static_cast<std::uint32_t>(e.bound | e.depth | e.score), 0u);
     }
   }
+}
+
+TEST(TranspositionTable, BorrowedStorageReadsZeroFilledForEveryNewTable) {
+  TTStorage storage;
+  const PositionKey k = 0x0123456789ABCDEFull;
+  {
+    TT first(true, &storage);
+    ASSERT_TRUE(first.hasTables());
+    first.key = k;
+    first.store(Top, exact, 9, 55);
+    std::int32_t score = 0;
+    EXPECT_TRUE(first.probe(Top, 9, -INF, INF, score));
+  }
+  TT second(true, &storage);
+  second.key = k;
+  const TCACHE e = second.entry(Top);
+  EXPECT_EQ(e.keyLow | e.keyHigh | static_cast<std::uint32_t>(e.bound | e.depth | e.score), 0u);
+  std::int32_t score = 0;
+  EXPECT_FALSE(second.probe(Top, 0, -INF, INF, score));
+  // An unwritten slot is key 0, exact, depth 0, score 0, and usable as such.
+  second.key = 0;
+  score = 99;
+  EXPECT_TRUE(second.probe(Top, 0, -INF, INF, score));
+  EXPECT_EQ(score, 0);
+  EXPECT_FALSE(second.probe(Top, 1, -INF, INF, score));
 }
 
 TEST(TranspositionTable, WithoutTables) {
