@@ -1,5 +1,7 @@
 #include "search/tt.h"
 
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -23,11 +25,26 @@ bool allocateZeroed(TCACHE* (&tables)[2]) {
   return true;
 }
 
+constexpr std::size_t TableBytes = TT::Entries * sizeof(TCACHE);
+
+// Kept storage is mapped zero pages, asked for as huge pages: probes land at
+// random in 96 MB, and with 4 KB pages nearly every one would also miss the
+// TLB.
+TCACHE* mapZeroed() {
+  void* p = mmap(nullptr, TableBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+  (void)madvise(p, TableBytes, MADV_HUGEPAGE);
+#endif
+  return static_cast<TCACHE*>(p);
+}
+
 }  // namespace
 
 TTStorage::~TTStorage() {
-  std::free(tables[0]);
-  std::free(tables[1]);
+  for (TCACHE* t : tables) {
+    if (t != nullptr) munmap(t, TableBytes);
+  }
 }
 
 TT::TT(bool withTables, TTStorage* storage) {
@@ -37,7 +54,16 @@ TT::TT(bool withTables, TTStorage* storage) {
     if (allocateZeroed(tables)) ownsTables = true;
     return;
   }
-  if (storage->tables[0] == nullptr && !allocateZeroed(storage->tables)) return;
+  if (storage->tables[0] == nullptr) {
+    TCACHE* bottom = mapZeroed();
+    TCACHE* top = bottom != nullptr ? mapZeroed() : nullptr;
+    if (top == nullptr) {
+      if (bottom != nullptr) munmap(bottom, TableBytes);
+      return;
+    }
+    storage->tables[Bottom] = bottom;
+    storage->tables[Top] = top;
+  }
   if (++storage->lastStamp == 0) {
     // After 2^32 - 1 tables the stamps start again from clean memory.
     std::memset(storage->tables[0], 0, Entries * sizeof(TCACHE));
