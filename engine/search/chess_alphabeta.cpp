@@ -26,6 +26,10 @@ constexpr std::int32_t CheckBonus = 150;
 
 [[nodiscard]] PieceCode signedLowByte(PieceCode code) { return static_cast<std::int8_t>(code & 0xFF); }
 
+[[nodiscard]] constexpr bool inOwnPalace(Side side, Square s) {
+  return s.X >= 4 && s.X <= 6 && (side == Top ? s.Y <= 3 : s.Y >= 8);
+}
+
 }  // namespace
 
 void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
@@ -83,9 +87,13 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   const Side other = static_cast<Side>(stm ^ 1);
   const bool useTable = ttInUse.load(std::memory_order_relaxed) && tt->hasTables();
 
-  // Step 3: a King is gone.
-  if (const std::optional<Side> lost = kingsPresent(board)) {
-    const std::int32_t value = *lost == stm ? -mateScore(d) : mateScore(d);
+  // Step 3: a King is gone. Both Kings are looked up once here, in the order
+  // kingsPresent asks (Top first), and reused below.
+  const std::optional<Square> topKing = findKing(board, Top);
+  const std::optional<Square> bottomKing = topKing ? findKing(board, Bottom) : std::nullopt;
+  if (!topKing || !bottomKing) {
+    const Side lost = !topKing ? Top : Bottom;
+    const std::int32_t value = lost == stm ? -mateScore(d) : mateScore(d);
     if (useTable) tt->store(stm, exact, d, value);
     return value;
   }
@@ -104,10 +112,11 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
     return value;
   }
 
-  const std::optional<Square> ownKing = findKing(board, stm);
+  const Square ownKing = stm == Top ? *topKing : *bottomKing;
+  const Square enemyKing = stm == Top ? *bottomKing : *topKing;
 
   // Step 6: null move, never in check, in the endgame or with few pieces.
-  if (options.nullmove && allowNull && d >= 5 && !(ownKing && kingAttacked(board, *ownKing, stm))) {
+  if (options.nullmove && allowNull && d >= 5 && !kingAttacked(board, ownKing, stm)) {
     evaluator->countMaterial(board);
     if (evaluator->GamePhase != 2) {
       const auto& count = evaluator->pieceCount;
@@ -129,7 +138,6 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   std::int32_t best = -INF;
   MoveList& list = generator->listAt(d);
   const int n = generator->generateAtDepth(d, board, stm);
-  const std::optional<Square> enemyKing = findKing(board, other);
 
   // Step 8: ordering keys.
   for (int i = 1; i <= n; ++i) {
@@ -139,8 +147,8 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
     std::int32_t bonus = moverBonus[static_cast<std::size_t>(moverKind)];
     const PieceCode victim = board.at(m.toX, m.toY);
     if (victim != 0) bonus += victimBonus[static_cast<std::size_t>(kindOf(victim))];
-    if (enemyKing && mayGiveCheck[static_cast<std::size_t>(moverKind)] &&
-        ChessMan::attacksKingSquare(m.piece, *enemyKing, stm, m.to(), board))
+    if (mayGiveCheck[static_cast<std::size_t>(moverKind)] &&
+        ChessMan::attacksKingSquare(m.piece, enemyKing, stm, m.to(), board))
       bonus += CheckBonus;
     if (bonus > 0) key = key < INF - bonus ? key + bonus : INF;
     m.score = key;
@@ -183,8 +191,11 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
 
     std::int32_t v;
     bool illegal = false;
-    const std::optional<Square> kingNow = kindOf(mover) == King ? std::optional<Square>(m.to()) : ownKing;
-    if (kingNow && kingAttacked(board, *kingNow, stm)) {
+    // The mover's King after the move: findKingCapture's lookup, without the
+    // palace scan (a King never leaves its palace by a move that keeps it
+    // legal, and a King that flies out is found nowhere: then no capture).
+    const bool kingMoved = kindOf(mover) == King;
+    if ((!kingMoved || inOwnPalace(stm, m.to())) && kingAttacked(board, kingMoved ? m.to() : ownKing, stm)) {
       tt->key = keyBefore;
       unmakeMove(m, taken);
       v = -mateScore(d);
