@@ -1,7 +1,11 @@
 #include "search/chess_alphabeta.h"
 
 #include "board/chessman.h"
+#include <typeinfo>
+
 #include "eval/chessevaluation.h"
+#include "eval/varuvoeval.h"
+#include "eval/varuvofast.h"
 
 namespace tavoli {
 
@@ -31,6 +35,11 @@ constexpr std::int32_t CheckBonus = 150;
 }
 
 }  // namespace
+
+void SearchEngine::setEvaluator(ChessEvaluation* e) {
+  evaluator = e;
+  fastVaruvo = e != nullptr && typeid(*e) == typeid(varuvoEval);
+}
 
 void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
   const Move pivot = list[static_cast<std::size_t>(lo)];
@@ -106,7 +115,7 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
 
   // Step 5: leaf.
   if (d == 0) {
-    const std::int32_t e = evaluator->evaluate(board, stm);
+    const std::int32_t e = fastVaruvo ? varuvoScore(*evaluator, board, stm) : evaluator->evaluate(board, stm);
     const std::int32_t value = stm == Top ? e : wrapNeg(e);
     if (useTable) tt->store(stm, exact, 0, value);
     return value;

@@ -38,7 +38,9 @@ class SearchEngine {
   virtual void search(const Board& position, std::int32_t& score) = 0;
 
   void setGenerator(CMgenerator* g) { generator = g; }
-  void setEvaluator(ChessEvaluation* e) { evaluator = e; }
+  // The program's own evaluation is scored by its fast twin (same result);
+  // any other evaluation through its virtual evaluate.
+  void setEvaluator(ChessEvaluation* e);
   void setSide(Side s) { side = static_cast<Side>(s & 1); }
   void setDepth(std::int32_t d) { rootDepth.store(d, std::memory_order_relaxed); }
   // Safe to call from the main thread while the search runs.
@@ -124,6 +126,7 @@ class SearchEngine {
   Move bestMove{};
   CMgenerator* generator = nullptr;
   ChessEvaluation* evaluator = nullptr;
+  bool fastVaruvo = false;
 
   SearchOptions options{};
   SearchFlags ownFlags{};
