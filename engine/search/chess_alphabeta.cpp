@@ -62,6 +62,14 @@ void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
   if (i + 1 < hi) sortMoves(list, i + 1, hi);
 }
 
+PositionKey Chess_AlphaBeta::childKey(PositionKey key, const Move& m) const {
+  const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
+  const PieceCode captured = signedLowByte(board.at(m.toX, m.toY));
+  key ^= zobristKey(mover, m.fromX, m.fromY) ^ zobristKey(mover, m.toX, m.toY);
+  if (captured > 0) key ^= zobristKey(captured, m.toX, m.toY);
+  return key;
+}
+
 bool Chess_AlphaBeta::repeats(PositionKey key) const {
   // Earlier plies of this search path, every other pair of plies back.
   for (std::int32_t i = searchPly - 2; i >= 1; --i) {
@@ -183,13 +191,12 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   for (int i = 1; i <= n; ++i) {
     if (flags->halted()) break;
     const Move m = list[static_cast<std::size_t>(i)];
-    const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
-    const PieceCode captured = signedLowByte(board.at(m.toX, m.toY));
     const PositionKey keyBefore = tt->key;
-    PositionKey key = keyBefore ^ zobristKey(mover, m.fromX, m.fromY) ^ zobristKey(mover, m.toX, m.toY);
-    if (captured > 0) key ^= zobristKey(captured, m.toX, m.toY);
+    const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
+    const PositionKey key = childKey(keyBefore, m);
+    // The next sibling's table slot loads while this child is searched.
+    if (i < n) tt->prefetch(other, childKey(keyBefore, list[static_cast<std::size_t>(i + 1)]));
     tt->key = key;
-    tt->prefetch(other, key);
     const PieceCode taken = makeMove(m);
 
     if (repeats(key)) {

@@ -37,6 +37,9 @@ class Chess_AlphaBeta : public SearchEngine {
 
  private:
   [[nodiscard]] bool repeats(PositionKey key) const;
+  // The key after a move on the current board: mover out of the source,
+  // victim out of the destination, mover into it.
+  [[nodiscard]] PositionKey childKey(PositionKey key, const Move& m) const;
 };
 
 }  // namespace tavoli

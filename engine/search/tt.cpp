@@ -12,9 +12,9 @@ std::atomic<bool> ttInUse{false};
 namespace {
 
 // Both arrays or neither.
-bool allocateZeroed(TCACHE* (&tables)[2]) {
-  auto* bottom = static_cast<TCACHE*>(std::calloc(TT::Entries, sizeof(TCACHE)));
-  auto* top = static_cast<TCACHE*>(std::calloc(TT::Entries, sizeof(TCACHE)));
+bool allocateZeroed(TTSlot* (&tables)[2]) {
+  auto* bottom = static_cast<TTSlot*>(std::calloc(TT::Entries, sizeof(TTSlot)));
+  auto* top = static_cast<TTSlot*>(std::calloc(TT::Entries, sizeof(TTSlot)));
   if (bottom == nullptr || top == nullptr) {
     std::free(bottom);
     std::free(top);
@@ -25,24 +25,24 @@ bool allocateZeroed(TCACHE* (&tables)[2]) {
   return true;
 }
 
-constexpr std::size_t TableBytes = TT::Entries * sizeof(TCACHE);
+constexpr std::size_t TableBytes = TT::Entries * sizeof(TTSlot);
 
 // Kept storage is mapped zero pages, asked for as huge pages: probes land at
-// random in 96 MB, and with 4 KB pages nearly every one would also miss the
+// random in 64 MB, and with 4 KB pages nearly every one would also miss the
 // TLB.
-TCACHE* mapZeroed() {
+TTSlot* mapZeroed() {
   void* p = mmap(nullptr, TableBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
 #ifdef MADV_HUGEPAGE
   (void)madvise(p, TableBytes, MADV_HUGEPAGE);
 #endif
-  return static_cast<TCACHE*>(p);
+  return static_cast<TTSlot*>(p);
 }
 
 }  // namespace
 
 TTStorage::~TTStorage() {
-  for (TCACHE* t : tables) {
+  for (TTSlot* t : tables) {
     if (t != nullptr) munmap(t, TableBytes);
   }
 }
@@ -55,8 +55,8 @@ TT::TT(bool withTables, TTStorage* storage) {
     return;
   }
   if (storage->tables[0] == nullptr) {
-    TCACHE* bottom = mapZeroed();
-    TCACHE* top = bottom != nullptr ? mapZeroed() : nullptr;
+    TTSlot* bottom = mapZeroed();
+    TTSlot* top = bottom != nullptr ? mapZeroed() : nullptr;
     if (top == nullptr) {
       if (bottom != nullptr) munmap(bottom, TableBytes);
       return;
@@ -64,10 +64,10 @@ TT::TT(bool withTables, TTStorage* storage) {
     storage->tables[Bottom] = bottom;
     storage->tables[Top] = top;
   }
-  if (++storage->lastStamp == 0) {
-    // After 2^32 - 1 tables the stamps start again from clean memory.
-    std::memset(storage->tables[0], 0, Entries * sizeof(TCACHE));
-    std::memset(storage->tables[1], 0, Entries * sizeof(TCACHE));
+  if (++storage->lastStamp == StampLimit) {
+    // When the table numbers run out they start again from clean memory.
+    std::memset(storage->tables[0], 0, Entries * sizeof(TTSlot));
+    std::memset(storage->tables[1], 0, Entries * sizeof(TTSlot));
     storage->lastStamp = 1;
   }
   tables[0] = storage->tables[0];

@@ -22,16 +22,24 @@ namespace tavoli {
 enum TTBound : std::int32_t { exact = 0, upperBound = 1, lowerBound = 2 };
 
 // The entry as the search sees it: key (low word, then high word), bound,
-// depth, score; `stamp` numbers the table that wrote it.
+// depth, score.
 struct TCACHE {
   std::uint32_t keyLow;
   std::uint32_t keyHigh;
   std::int32_t bound;
   std::int32_t depth;
   std::int32_t score;
-  std::uint32_t stamp;
 };
-static_assert(sizeof(TCACHE) == 24);
+
+// The entry as stored: 16 bytes, four to a cache line. `meta` packs the bound
+// (bits 0..1), the depth 0..256 (bits 2..10) and the number of the table that
+// wrote the slot (bits 11..31).
+struct TTSlot {
+  std::uint64_t key;
+  std::int32_t score;
+  std::uint32_t meta;
+};
+static_assert(sizeof(TTSlot) == 16);
 
 // True while the latest transposition table has tables; the search probes and
 // stores only then. Written and read by the thinking thread.
@@ -48,7 +56,7 @@ class TTStorage {
 
  private:
   friend class TT;
-  TCACHE* tables[2] = {nullptr, nullptr};
+  TTSlot* tables[2] = {nullptr, nullptr};
   std::uint32_t lastStamp = 0;
 };
 
@@ -56,6 +64,8 @@ class TT {
  public:
   static constexpr std::uint32_t Entries = 1u << 21;
   static constexpr std::uint32_t SlotMask = Entries - 1;
+  static constexpr std::uint32_t StampShift = 11;
+  static constexpr std::uint32_t StampLimit = 1u << (32 - StampShift);
 
   // Without storage the arrays are allocated for this table alone. When
   // memory is short the table ends up without tables (hasTables() false).
@@ -70,22 +80,26 @@ class TT {
   // allows it against (alpha, beta).
   [[nodiscard]] bool probe(Side side, std::int32_t d, std::int32_t alpha, std::int32_t beta,
                            std::int32_t& score) const {
-    const TCACHE& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
-    if (e.stamp != stamp) return probeUnwritten(d, score);
-    if (e.depth < d || e.keyLow != static_cast<std::uint32_t>(key) ||
-        e.keyHigh != static_cast<std::uint32_t>(key >> 32))
-      return false;
-    if (e.bound == exact || (e.bound == upperBound && e.score <= alpha) ||
-        (e.bound == lowerBound && e.score >= beta)) {
+    const TTSlot& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
+    const std::uint32_t meta = e.meta;
+    if ((meta >> StampShift) != stamp) return probeUnwritten(d, score);
+    const auto depth = static_cast<std::int32_t>((meta >> 2) & 511);
+    if (depth < d || e.key != key) return false;
+    const std::uint32_t bound = meta & 3;
+    if (bound == exact || (bound == upperBound && e.score <= alpha) || (bound == lowerBound && e.score >= beta)) {
       score = e.score;
       return true;
     }
     return false;
   }
 
+  // depth is 0..256, as every search depth.
   void store(Side side, std::int32_t bound, std::int32_t depth, std::int32_t score) {
-    TCACHE& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
-    e = TCACHE{static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), bound, depth, score, stamp};
+    TTSlot& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
+    e.key = key;
+    e.score = score;
+    e.meta = (stamp << StampShift) | ((static_cast<std::uint32_t>(depth) & 511) << 2) |
+             (static_cast<std::uint32_t>(bound) & 3);
   }
 
   // Starts loading the slot of a position the search is about to enter.
@@ -95,8 +109,10 @@ class TT {
 
   // The entry the current key maps to, as this table reads it.
   [[nodiscard]] TCACHE entry(Side side) const {
-    const TCACHE& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
-    return e.stamp == stamp ? e : TCACHE{0, 0, exact, 0, 0, stamp};
+    const TTSlot& e = tables[side][static_cast<std::uint32_t>(key) & SlotMask];
+    if ((e.meta >> StampShift) != stamp) return TCACHE{0, 0, exact, 0, 0};
+    return TCACHE{static_cast<std::uint32_t>(e.key), static_cast<std::uint32_t>(e.key >> 32),
+                  static_cast<std::int32_t>(e.meta & 3), static_cast<std::int32_t>((e.meta >> 2) & 511), e.score};
   }
 
   PositionKey key = 0;
@@ -109,7 +125,7 @@ class TT {
     return true;
   }
 
-  TCACHE* tables[2] = {nullptr, nullptr};  // by side flag: 0 Bottom, 1 Top
+  TTSlot* tables[2] = {nullptr, nullptr};  // by side flag: 0 Bottom, 1 Top
   std::uint32_t stamp = 0;
   bool ownsTables = false;
 };
