@@ -1,5 +1,7 @@
 #include "eval/varuvoeval.h"
 
+#include <type_traits>
+
 #include "board/piecesquaretable.h"
 
 // The searcher calls evaluate at every leaf, so this is the engine's hottest
@@ -59,11 +61,16 @@ constexpr ValueTables buildValues() {
 constexpr ValueTables valueTables = buildValues();
 
 // Reach of the pieces that step: per family and cell, the target cells in
-// order, each with the cell that must be empty (-1 when none).
+// order, each with the cell that must be empty. The lists are padded to a
+// fixed length (8 for the Horse, 4 for the others) so that a piece's targets
+// are gone through without data-dependent branches; `live` says which
+// entries are real and `guarded` which have a cell to test.
 struct StepList {
   std::int8_t n = 0;
-  std::int8_t to[8] = {};
-  std::int8_t block[8] = {};
+  std::uint8_t to[8] = {};
+  std::uint8_t block[8] = {};
+  std::uint8_t live[8] = {};
+  std::uint8_t guarded[8] = {};
 };
 
 enum Family : std::int8_t {
@@ -95,10 +102,19 @@ constexpr StepTables buildSteps() {
   StepTables t{};
   for (int c = 0; c < 90; ++c) {
     const int X = cellCol(c) + 1, Y = cellRow(c) + 1;
+    // Padding entries point at the piece's own cell and are never live.
+    for (int f = 0; f < FamilyCount; ++f) {
+      for (int k = 0; k < 8; ++k) {
+        t.list[f][c].to[k] = static_cast<std::uint8_t>(c);
+        t.list[f][c].block[k] = static_cast<std::uint8_t>(c);
+      }
+    }
     const auto add = [&](int family, int x, int y, int bx, int by) {
       StepList& l = t.list[family][c];
-      l.to[l.n] = static_cast<std::int8_t>(cellAt(x, y));
-      l.block[l.n] = static_cast<std::int8_t>(bx == 0 ? -1 : cellAt(bx, by));
+      l.to[l.n] = static_cast<std::uint8_t>(cellAt(x, y));
+      l.block[l.n] = static_cast<std::uint8_t>(bx == 0 ? c : cellAt(bx, by));
+      l.live[l.n] = 1;
+      l.guarded[l.n] = bx != 0;
       ++l.n;
     };
     // Kings: palace steps only; the facing capture is looked at separately.
@@ -211,38 +227,76 @@ inline std::int32_t pairBonus(const PieceCode* cell, PieceCode p, int c, int s) 
   }
 }
 
-// Scratch of one call, one slot per piece in board scan order.
-struct Slots {
-  std::int32_t value[BoardCells];
-  std::int32_t bonus[BoardCells];
-  std::int32_t mobility[BoardCells];
-  std::int32_t attackers[BoardCells];
-  std::int32_t defenders[BoardCells];
+
+// Occupancy of one column (10 bits, bit y = row y), gathered from the row
+// occupancies packed four rows to a word, 16 bits a row: a multiply moves
+// bit x of each 16-bit lane to four adjacent bits at the top.
+inline unsigned columnBits(const std::uint64_t (&rows)[3], int x) {
+  constexpr std::uint64_t lanes = 0x0001000100010001ull;
+  constexpr std::uint64_t gather = 0x0001000200040008ull;
+  const auto four = [&](std::uint64_t w) { return static_cast<unsigned>((((w >> x) & lanes) * gather) >> 48) & 15u; };
+  return four(rows[0]) | four(rows[1]) << 4 | four(rows[2]) << 8;
+}
+
+// The first and second occupied points of a line (row or column) beyond
+// position `at`, toward higher positions or toward lower ones. `line` holds
+// the occupancy of the `len` points. Each answer is a position, or a value
+// outside 0..len-1 when there is no such point; `empties` counts the free
+// points before the first.
+struct LineScan {
+  int first;
+  int second;
+  int empties;
 };
+
+inline LineScan scanUp(unsigned line, int at, int len) {
+  // Two sentinel bits past the end make the bit searches total.
+  const unsigned beyond = (line | (3u << len)) >> (at + 1);
+  const int e1 = __builtin_ctz(beyond);
+  const int e2 = __builtin_ctz(beyond & (beyond - 1));
+  return {at + 1 + e1, at + 1 + e2, e1};
+}
+
+inline LineScan scanDown(unsigned line, int at) {
+  // Shifted up by two with two sentinel bits below position 0.
+  const unsigned below = ((line << 2) | 3u) & ((4u << at) - 1u);
+  const int h1 = 31 - __builtin_clz(below);
+  const int h2 = 31 - __builtin_clz(below ^ (1u << h1));
+  return {h1 - 2, h2 - 2, at - h1 + 1};
+}
 
 }  // namespace
 
 std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
   const PieceCode* cell = board.cells.data();
 
-  // Census and slots. Branch-free: slotOf is written for every cell but read
-  // only for occupied ones.
+  // Census: the occupied cells in scan order and the occupancy of every row,
+  // built without branches.
   std::uint8_t cellOfSlot[BoardCells + 1];
-  std::uint8_t slotOf[BoardCells];
-  std::int32_t counts[16] = {};
+  unsigned rowBits[10];
+  std::uint64_t packedRows[3] = {0, 0, 0};
   int n = 0;
   unsigned bad = 0;
-  for (int c = 0; c < BoardCells; ++c) {
-    const PieceCode p = cell[c];
-    bad |= static_cast<unsigned>(p) > 14u;
-    cellOfSlot[n] = static_cast<std::uint8_t>(c);
-    slotOf[c] = static_cast<std::uint8_t>(n);
-    n += p != 0;
-    ++counts[p & 15];
+  for (int y = 0; y < 10; ++y) {
+    unsigned r = 0;
+    for (int x = 0; x < 9; ++x) {
+      const int c = y * 9 + x;
+      const PieceCode p = cell[c];
+      bad |= static_cast<unsigned>(p) > 14u;
+      cellOfSlot[n] = static_cast<std::uint8_t>(c);
+      n += p != 0;
+      r |= static_cast<unsigned>(p != 0) << x;
+    }
+    rowBits[y] = r;
+    packedRows[y >> 2] |= static_cast<std::uint64_t>(r) << (16 * (y & 3));
   }
   // Codes outside 0..14 never reach an evaluation (every loader refuses
   // them); such a board is scored 0 rather than read out of bounds.
   if (bad != 0) return 0;
+  // Counted over the pieces only: counting empty cells too would chain
+  // dozens of increments of one counter through memory.
+  std::int32_t counts[15] = {};
+  for (int i = 0; i < n; ++i) ++counts[cell[cellOfSlot[i]]];
 
   for (int code = 1; code <= 14; ++code) pieceCount[code] = counts[code];
   totalPieces = n;
@@ -252,78 +306,54 @@ std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
   majorPieces = bottomMajors + topMajors;
   GamePhase = totalPieces >= 28 ? 0 : (majorPieces < 7 ? 2 : 1);
 
+  // Value of code t on cell s.
   std::int32_t extra[15] = {};
   extra[BottomGuard] = counts[TopTank] == 2 ? 25 : 0;
   extra[TopGuard] = counts[BottomTank] == 2 ? 25 : 0;
   extra[BottomElephant] = counts[TopCannon] == 2 ? 25 : 0;
   extra[TopElephant] = counts[BottomCannon] == 2 ? 25 : 0;
   const auto& values = valueTables.v[GamePhase == 2 ? 1 : 0];
+  const auto valueAt = [&](PieceCode t, int s) { return values[t][s] + extra[t]; };
 
-  Slots slots;
-  for (int i = 0; i < n; ++i) {
-    const int c = cellOfSlot[i];
-    const PieceCode p = cell[c];
-    slots.value[i] = values[p][c] + extra[p];
-    slots.bonus[i] = 0;
-    slots.mobility[i] = 0;
-    slots.attackers[i] = 0;
-    slots.defenders[i] = 0;
-  }
+  // Whether some piece of the own side / of the enemy lists the cell.
+  std::uint8_t defended[BoardCells] = {};
+  std::uint8_t attacked[BoardCells] = {};
+  std::int32_t slotValue[BoardCells];
+  std::int32_t slotBonus[BoardCells];
 
   const int kingCell[2] = {findKingCell(cell, bottomPalace, BottomKing), findKingCell(cell, topPalace, TopKing)};
-  const std::int32_t decided = side == Top ? 30000 : -30000;
 
   // First pass: reach, threats and pairs of every piece.
   for (int i = 0; i < n; ++i) {
     const int c = cellOfSlot[i];
     const PieceCode p = cell[c];
     const bool bottom = p > 7;
-    const Side own = bottom ? Bottom : Top;
-    // An enemy King in reach ends the evaluation only when this piece's side
-    // is to move.
-    const PieceCode decisiveKing = side == own ? (bottom ? TopKing : BottomKing) : -1;
-    const std::int32_t v = slots.value[i];
+    const std::int32_t v = valueAt(p, c);
     std::int32_t b = 0;
     std::int32_t mob = 0;
-    bool kingTaken = false;
+    // Enemy pieces in reach; their threat bonuses are summed after the
+    // piece's reach is known, so that listing a cell costs no branch.
+    std::uint8_t enemies[20];
+    int enemyCount = 0;
 
-    // Every occupied cell in reach goes through here.
-    const auto reach = [&](int s, PieceCode t) {
-      const int j = slotOf[s];
-      if ((t > 7) != bottom) {
-        ++mob;
-        ++slots.attackers[j];
-        if (t == decisiveKing) {
-          kingTaken = true;
-          return;
-        }
-        b += 50 + (slots.value[j] - v) / 64;
-      } else {
-        ++slots.defenders[j];
-        if (t == p) b += pairBonus(cell, p, c, s);
-      }
+    // One listed cell; `live` 0 makes it count for nothing.
+    const auto reach = [&](unsigned live, int s) {
+      const PieceCode t = cell[s];
+      const unsigned occupied = t != 0;
+      const unsigned sameColour = static_cast<unsigned>((t > 7) == bottom);
+      const unsigned enemy = live & occupied & (sameColour ^ 1u);
+      const unsigned own = live & occupied & sameColour;
+      mob += static_cast<std::int32_t>(live & (own ^ 1u));
+      attacked[s] |= static_cast<std::uint8_t>(enemy);
+      defended[s] |= static_cast<std::uint8_t>(own);
+      enemies[enemyCount] = static_cast<std::uint8_t>(s);
+      enemyCount += static_cast<int>(enemy);
+      if ((live & static_cast<unsigned>(t == p)) != 0) b += pairBonus(cell, p, c, s);
     };
-    // A Tank ray: empty cells, then the first piece. A Cannon ray: empty
-    // cells up to the screen, then the first piece behind it.
-    const auto tankRay = [&](int s, int step, int len) {
-      for (; len > 0; --len, s += step) {
-        const PieceCode t = cell[s];
-        if (t != 0) {
-          reach(s, t);
-          return;
-        }
-        ++mob;
-      }
-    };
-    const auto cannonRay = [&](int s, int step, int len) {
-      for (; len > 0 && cell[s] == 0; --len, s += step) ++mob;
-      if (len == 0) return;
-      for (--len, s += step; len > 0; --len, s += step) {
-        const PieceCode t = cell[s];
-        if (t != 0) {
-          reach(s, t);
-          return;
-        }
+    const auto steps = [&](const StepList& l, auto count) {
+      for (int k = 0; k < decltype(count)::value; ++k) {
+        const unsigned live = l.live[k] & ((l.guarded[k] ^ 1u) | static_cast<unsigned>(cell[l.block[k]] == 0));
+        reach(live, l.to[k]);
       }
     };
 
@@ -331,83 +361,94 @@ std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
     switch (p) {
       case TopTank:
       case BottomTank:
-        tankRay(c - 9, -9, y);
-        tankRay(c + 9, 9, 9 - y);
-        tankRay(c - 1, -1, x);
-        tankRay(c + 1, 1, 8 - x);
-        break;
       case TopCannon:
       case BottomCannon: {
-        const int k = kingCell[bottom ? 1 : 0];
-        if (k >= 0 && (cellCol(k) == x || cellRow(k) == y)) {
-          const int between = countBetweenCells(cell, c, k);
-          if (between == 2) {
-            b += x == 4 ? 140 : 80;
-          } else if (between == 0) {
-            const int row = cellRow(k) * 9;
-            if (x != 4) {
-              b += cell[row + 4] != 0 ? 240 : 80;
-            } else {
-              b += 80 + (cell[row + 3] != 0 ? 80 : 0) + (cell[row + 5] != 0 ? 80 : 0);
+        // The four rays, found with bit searches on the row and column
+        // occupancy: a Tank reaches the empty points and the first piece, a
+        // Cannon the empty points and the first piece behind the screen.
+        const bool tank = p == TopTank || p == BottomTank;
+        const unsigned column = columnBits(packedRows, x);
+        const LineScan right = scanUp(rowBits[y], x, 9);
+        const LineScan left = scanDown(rowBits[y], x);
+        const LineScan down = scanUp(column, y, 10);
+        const LineScan up = scanDown(column, y);
+        mob += right.empties + left.empties + down.empties + up.empties;
+        const int r = tank ? right.first : right.second;
+        const int l = tank ? left.first : left.second;
+        const int d = tank ? down.first : down.second;
+        const int u = tank ? up.first : up.second;
+        reach(r < 9, r < 9 ? y * 9 + r : c);
+        reach(l >= 0, l >= 0 ? y * 9 + l : c);
+        reach(d < 10, d < 10 ? d * 9 + x : c);
+        reach(u >= 0, u >= 0 ? u * 9 + x : c);
+        if (!tank) {
+          const int k = kingCell[bottom ? 1 : 0];
+          if (k >= 0 && (cellCol(k) == x || cellRow(k) == y)) {
+            const int between = countBetweenCells(cell, c, k);
+            if (between == 2) {
+              b += x == 4 ? 140 : 80;
+            } else if (between == 0) {
+              const int row = cellRow(k) * 9;
+              if (x != 4) {
+                b += cell[row + 4] != 0 ? 240 : 80;
+              } else {
+                b += 80 + (cell[row + 3] != 0 ? 80 : 0) + (cell[row + 5] != 0 ? 80 : 0);
+              }
             }
           }
         }
-        cannonRay(c - 9, -9, y);
-        cannonRay(c + 9, 9, 9 - y);
-        cannonRay(c - 1, -1, x);
-        cannonRay(c + 1, 1, 8 - x);
         break;
       }
-      default: {
-        const StepList& l = stepTables.list[familyOf[p]][c];
-        for (int k = 0; k < l.n; ++k) {
-          const int blockCell = l.block[k];
-          if (blockCell >= 0 && cell[blockCell] != 0) continue;
-          const int s = l.to[k];
-          const PieceCode t = cell[s];
-          if (t == 0) {
-            ++mob;
-          } else {
-            reach(s, t);
-          }
-        }
+      case TopHorse:
+      case BottomHorse:
+        steps(stepTables.list[HorseSteps][c], std::integral_constant<int, 8>{});
+        break;
+      case TopKing:
+      case BottomKing: {
+        steps(stepTables.list[familyOf[p]][c], std::integral_constant<int, 4>{});
         // Kings facing on an open file: the first enemy King on the
         // column's far palace rows, with nothing between.
-        if (p == TopKing || p == BottomKing) {
-          const PieceCode enemy = bottom ? TopKing : BottomKing;
-          const int first = bottom ? cellAt(x + 1, 1) : cellAt(x + 1, 8);
-          for (int s = first; s < first + 27; s += 9) {
-            if (cell[s] != enemy) continue;
-            if (countBetweenCells(cell, c, s) == 0) reach(s, enemy);
-            break;
-          }
+        const PieceCode enemy = bottom ? TopKing : BottomKing;
+        const int first = bottom ? cellAt(x + 1, 1) : cellAt(x + 1, 8);
+        for (int s = first; s < first + 27; s += 9) {
+          if (cell[s] != enemy) continue;
+          if (countBetweenCells(cell, c, s) == 0) reach(1, s);
+          break;
         }
         break;
       }
+      default:
+        steps(stepTables.list[familyOf[p]][c], std::integral_constant<int, 4>{});
+        break;
     }
-    if (kingTaken) return decided;
-    slots.bonus[i] = b;
-    slots.mobility[i] = mob;
+
+    // An enemy King in reach ends the evaluation when this piece's side is
+    // to move; otherwise every enemy in reach earns its threat bonus.
+    const PieceCode decisiveKing = side == (bottom ? Bottom : Top) ? (bottom ? TopKing : BottomKing) : -1;
+    for (int k = 0; k < enemyCount; ++k) {
+      const int s = enemies[k];
+      const PieceCode t = cell[s];
+      if (t == decisiveKing) return side == Top ? 30000 : -30000;
+      b += 50 + (valueAt(t, s) - v) / 64;
+    }
+    slotValue[i] = v;
+    slotBonus[i] = b + MobilityWeight[kindOf(p)] * mob + v;
   }
 
-  // Second and third passes: mobility, value and safety, summed per side.
+  // Second and third passes: safety, summed per side.
   std::int32_t total = 0;
   for (int i = 0; i < n; ++i) {
-    const PieceCode p = cell[cellOfSlot[i]];
-    const std::int32_t v = slots.value[i];
-    const std::int32_t w = v / 16;
-    std::int32_t b = slots.bonus[i] + MobilityWeight[kindOf(p)] * slots.mobility[i] + v;
-    const bool defended = slots.defenders[i] > 0;
-    if (slots.attackers[i] == 0) {
-      if (defended) b += 10;
+    const int c = cellOfSlot[i];
+    const PieceCode p = cell[c];
+    const std::int32_t w = slotValue[i] / 16;
+    const bool isDefended = defended[c] != 0;
+    std::int32_t b = slotBonus[i];
+    if (attacked[c] == 0) {
+      b += isDefended ? 10 : 0;
     } else if (sideOf(p) == side) {
-      if (p == TopKing || p == BottomKing) {
-        b -= 20;
-      } else {
-        b -= defended ? w : 2 * w;
-      }
+      b -= p == TopKing || p == BottomKing ? 20 : (isDefended ? w : 2 * w);
     } else {
-      b -= defended ? w : 8 * w;
+      b -= isDefended ? w : 8 * w;
     }
     total += p > 7 ? -b : b;
   }
