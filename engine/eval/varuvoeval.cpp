@@ -1,24 +1,29 @@
 #include "eval/varuvoeval.h"
 
-#include <type_traits>
+#include <cstdint>
+#include <utility>
 
 #include "board/piecesquaretable.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The searcher calls evaluate at every leaf, so this is the engine's hottest
 // code. It gives exactly the score of the plain per-piece description (value,
-// mobility, threats, pairs, safety; see the class comment) but works on cell
-// indices 0..89 with compile-time tables:
-//  - each piece's value is looked up once per call and kept in its slot, so
-//    the value differences of attacks cost one subtraction;
-//  - the reach of the step pieces (King steps, Horse, Guard, Elephant,
-//    Soldier) comes from per-cell tables of target and blocking cell, and the
-//    rays of Tanks and Cannons walk the board directly, so nothing is written
-//    to reachSquares;
-//  - per-piece scratch lives on the stack, indexed by a slot number given in
-//    board scan order, and only the slots in use are cleared.
-// The score is a sum, so the order pieces are visited in does not change it;
-// the early return for an attacked King gives the same value whichever
-// attacker finds it first.
+// mobility, threats, pairs, safety; see the class comment) but works on sets
+// of cells held as 90-bit masks, bit c for cell (c % 9 + 1, c / 9 + 1):
+//  - the census reads the board four cells at a time;
+//  - each piece's reach is a mask: Tank and Cannon rays come from bit
+//    searches on the occupancy of their row and column, the step pieces from
+//    per-cell tables (Horse legs and Elephant eyes tested one by one);
+//  - only what the score needs is kept: the mobility count, the enemies in
+//    reach (for the threat bonuses), and per side the union of all reaches,
+//    which says at once which pieces are attacked and which defended;
+//  - pieces are visited kind by kind, so each kind's code is specialised.
+// The score is a sum, so the order pieces are visited in does not change it,
+// and a King attacked by the side to move decides the score whichever
+// attacker is found first, so that test is made once, on the unions.
 
 namespace tavoli {
 namespace {
@@ -59,117 +64,6 @@ constexpr ValueTables buildValues() {
 }
 
 constexpr ValueTables valueTables = buildValues();
-
-// Reach of the pieces that step: per family and cell, the target cells in
-// order, each with the cell that must be empty. The lists are padded to a
-// fixed length (8 for the Horse, 4 for the others) so that a piece's targets
-// are gone through without data-dependent branches; `live` says which
-// entries are real and `guarded` which have a cell to test.
-struct StepList {
-  std::int8_t n = 0;
-  std::uint8_t to[8] = {};
-  std::uint8_t block[8] = {};
-  std::uint8_t live[8] = {};
-  std::uint8_t guarded[8] = {};
-};
-
-enum Family : std::int8_t {
-  NoFamily = -1,
-  TopKingSteps,
-  BottomKingSteps,
-  HorseSteps,
-  TopGuardSteps,
-  BottomGuardSteps,
-  TopElephantSteps,
-  BottomElephantSteps,
-  TopSoldierSteps,
-  BottomSoldierSteps,
-  FamilyCount
-};
-
-constexpr std::int8_t familyOf[15] = {
-    NoFamily,         TopKingSteps,     NoFamily,        HorseSteps, NoFamily,
-    TopGuardSteps,    TopElephantSteps, TopSoldierSteps, BottomKingSteps,
-    NoFamily,         HorseSteps,       NoFamily,        BottomGuardSteps,
-    BottomElephantSteps, BottomSoldierSteps,
-};
-
-struct StepTables {
-  StepList list[FamilyCount][90];
-};
-
-constexpr StepTables buildSteps() {
-  StepTables t{};
-  for (int c = 0; c < 90; ++c) {
-    const int X = cellCol(c) + 1, Y = cellRow(c) + 1;
-    // Padding entries point at the piece's own cell and are never live.
-    for (int f = 0; f < FamilyCount; ++f) {
-      for (int k = 0; k < 8; ++k) {
-        t.list[f][c].to[k] = static_cast<std::uint8_t>(c);
-        t.list[f][c].block[k] = static_cast<std::uint8_t>(c);
-      }
-    }
-    const auto add = [&](int family, int x, int y, int bx, int by) {
-      StepList& l = t.list[family][c];
-      l.to[l.n] = static_cast<std::uint8_t>(cellAt(x, y));
-      l.block[l.n] = static_cast<std::uint8_t>(bx == 0 ? c : cellAt(bx, by));
-      l.live[l.n] = 1;
-      l.guarded[l.n] = bx != 0;
-      ++l.n;
-    };
-    // Kings: palace steps only; the facing capture is looked at separately.
-    for (int f = TopKingSteps; f <= BottomKingSteps; ++f) {
-      const int edge = f == TopKingSteps ? 2 : 9;
-      if (Y >= edge) add(f, X, Y - 1, 0, 0);
-      if (Y <= edge) add(f, X, Y + 1, 0, 0);
-      if (X >= 5) add(f, X - 1, Y, 0, 0);
-      if (X <= 5) add(f, X + 1, Y, 0, 0);
-    }
-    // Horse: each jump needs its leg empty.
-    if (X >= 3 && Y >= 2) add(HorseSteps, X - 2, Y - 1, X - 1, Y);
-    if (X <= 7 && Y <= 9) add(HorseSteps, X + 2, Y + 1, X + 1, Y);
-    if (X >= 3 && Y <= 9) add(HorseSteps, X - 2, Y + 1, X - 1, Y);
-    if (X <= 7 && Y >= 2) add(HorseSteps, X + 2, Y - 1, X + 1, Y);
-    if (X >= 2 && Y >= 3) add(HorseSteps, X - 1, Y - 2, X, Y - 1);
-    if (X <= 8 && Y <= 8) add(HorseSteps, X + 1, Y + 2, X, Y + 1);
-    if (X >= 2 && Y <= 8) add(HorseSteps, X - 1, Y + 2, X, Y + 1);
-    if (X <= 8 && Y >= 3) add(HorseSteps, X + 1, Y - 2, X, Y - 1);
-    // Guards: a corner sees the centre, the centre sees the four corners.
-    for (int f = TopGuardSteps; f <= BottomGuardSteps; ++f) {
-      const int centre = f == TopGuardSteps ? 2 : 9;
-      if (X != 5) {
-        add(f, 5, centre, 0, 0);
-      } else {
-        add(f, 4, centre - 1, 0, 0);
-        add(f, 4, centre + 1, 0, 0);
-        add(f, 6, centre - 1, 0, 0);
-        add(f, 6, centre + 1, 0, 0);
-      }
-    }
-    // Elephants: each step needs its eye empty and stays in the own half.
-    for (int f = TopElephantSteps; f <= BottomElephantSteps; ++f) {
-      const int middle = f == TopElephantSteps ? 3 : 8;
-      if (X >= 3 && Y >= middle) add(f, X - 2, Y - 2, X - 1, Y - 1);
-      if (X <= 7 && Y <= middle) add(f, X + 2, Y + 2, X + 1, Y + 1);
-      if (X <= 7 && Y >= middle) add(f, X + 2, Y - 2, X + 1, Y - 1);
-      if (X >= 3 && Y <= middle) add(f, X - 2, Y + 2, X - 1, Y + 1);
-    }
-    // Soldiers: forward, and sideways once across the river.
-    if (Y <= 9) add(TopSoldierSteps, X, Y + 1, 0, 0);
-    if (Y >= 6) {
-      if (X >= 2) add(TopSoldierSteps, X - 1, Y, 0, 0);
-      if (X <= 8) add(TopSoldierSteps, X + 1, Y, 0, 0);
-    }
-    if (Y >= 2) add(BottomSoldierSteps, X, Y - 1, 0, 0);
-    if (Y <= 5) {
-      if (X >= 2) add(BottomSoldierSteps, X - 1, Y, 0, 0);
-      if (X <= 8) add(BottomSoldierSteps, X + 1, Y, 0, 0);
-    }
-  }
-  return t;
-}
-
-constexpr StepTables stepTables = buildSteps();
 
 // Palace points in the order findKing looks at them (cell indices).
 constexpr std::int8_t topPalace[9] = {cellAt(5, 1), cellAt(4, 1), cellAt(6, 1), cellAt(4, 2), cellAt(5, 2),
@@ -265,193 +159,332 @@ inline LineScan scanDown(unsigned line, int at) {
   return {h1 - 2, h2 - 2, at - h1 + 1};
 }
 
+// A set of cells: bit c for cell c, bits 90..127 always clear.
+__extension__ typedef unsigned __int128 Bits;
+
+constexpr Bits cellBit(int c) { return static_cast<Bits>(1) << c; }
+
+inline bool hasCell(Bits m, int c) { return ((m >> c) & 1u) != 0; }
+
+// Bits set, over both halves at once (no popcount instruction is assumed).
+inline int countCells(Bits m) {
+  auto lo = static_cast<std::uint64_t>(m);
+  auto hi = static_cast<std::uint64_t>(m >> 64);
+  lo = lo - ((lo >> 1) & 0x5555555555555555ull);
+  hi = hi - ((hi >> 1) & 0x5555555555555555ull);
+  lo = (lo & 0x3333333333333333ull) + ((lo >> 2) & 0x3333333333333333ull);
+  hi = (hi & 0x3333333333333333ull) + ((hi >> 2) & 0x3333333333333333ull);
+  const std::uint64_t sum = ((lo + (lo >> 4)) & 0x0f0f0f0f0f0f0f0full) + ((hi + (hi >> 4)) & 0x0f0f0f0f0f0f0f0full);
+  return static_cast<int>((sum * 0x0101010101010101ull) >> 56);
+}
+
+// Calls f(cell) for every cell of the set, in scan order.
+template <typename F>
+inline void forEachCell(Bits m, F&& f) {
+  for (auto lo = static_cast<std::uint64_t>(m); lo != 0; lo &= lo - 1) f(__builtin_ctzll(lo));
+  for (auto hi = static_cast<std::uint64_t>(m >> 64); hi != 0; hi &= hi - 1) f(64 + __builtin_ctzll(hi));
+}
+
+// Reach tables, built at compile time from the same rules as collectReach.
+enum FixedReach { TopKingSteps, BottomKingSteps, TopGuardSteps, BottomGuardSteps, TopSoldierSteps, BottomSoldierSteps };
+
+struct ReachTables {
+  Bits fixed[6][90];          // pieces whose reach never depends on the board
+  std::uint8_t leg[90][4];    // Horse legs: left, right, up, down (own cell when off the board)
+  Bits jump[90][4];           // the Horse targets behind each leg
+  std::uint8_t eye[90][4];    // Elephant eyes: up-left, down-right, up-right, down-left
+  Bits step[2][90][4];        // the Elephant target behind each eye, [0] Bottom, [1] Top
+};
+
+constexpr ReachTables buildReach() {
+  ReachTables t{};
+  for (int c = 0; c < 90; ++c) {
+    const int X = cellCol(c) + 1, Y = cellRow(c) + 1;
+    const auto at = [](int x, int y) { return cellBit(cellAt(x, y)); };
+    for (int side = 0; side < 2; ++side) {
+      const bool top = side == 1;
+      // King steps (the facing square is found on the board).
+      Bits& king = t.fixed[top ? TopKingSteps : BottomKingSteps][c];
+      const int edge = top ? 2 : 9;
+      if (Y >= edge) king |= at(X, Y - 1);
+      if (Y <= edge) king |= at(X, Y + 1);
+      if (X >= 5) king |= at(X - 1, Y);
+      if (X <= 5) king |= at(X + 1, Y);
+      // Guard: a corner sees the centre, the centre the four corners.
+      Bits& guard = t.fixed[top ? TopGuardSteps : BottomGuardSteps][c];
+      const int centre = top ? 2 : 9;
+      if (X != 5) {
+        guard |= at(5, centre);
+      } else {
+        guard |= at(4, centre - 1) | at(4, centre + 1) | at(6, centre - 1) | at(6, centre + 1);
+      }
+      // Soldier: forward, and sideways once across the river.
+      Bits& soldier = t.fixed[top ? TopSoldierSteps : BottomSoldierSteps][c];
+      const bool across = top ? Y >= 6 : Y <= 5;
+      if (top ? Y <= 9 : Y >= 2) soldier |= at(X, top ? Y + 1 : Y - 1);
+      if (across && X >= 2) soldier |= at(X - 1, Y);
+      if (across && X <= 8) soldier |= at(X + 1, Y);
+      // Elephant: each step stays in the own half.
+      const int middle = top ? 3 : 8;
+      Bits(&step)[4] = t.step[side][c];
+      if (X >= 3 && Y >= middle) step[0] = at(X - 2, Y - 2);
+      if (X <= 7 && Y <= middle) step[1] = at(X + 2, Y + 2);
+      if (X <= 7 && Y >= middle) step[2] = at(X + 2, Y - 2);
+      if (X >= 3 && Y <= middle) step[3] = at(X - 2, Y + 2);
+    }
+    const auto cellOr = [&](int x, int y) {
+      return static_cast<std::uint8_t>(x >= 1 && x <= 9 && y >= 1 && y <= 10 ? cellAt(x, y) : c);
+    };
+    t.eye[c][0] = cellOr(X - 1, Y - 1);
+    t.eye[c][1] = cellOr(X + 1, Y + 1);
+    t.eye[c][2] = cellOr(X + 1, Y - 1);
+    t.eye[c][3] = cellOr(X - 1, Y + 1);
+    // Horse: two jumps behind each leg.
+    t.leg[c][0] = cellOr(X - 1, Y);
+    t.leg[c][1] = cellOr(X + 1, Y);
+    t.leg[c][2] = cellOr(X, Y - 1);
+    t.leg[c][3] = cellOr(X, Y + 1);
+    if (X >= 3 && Y >= 2) t.jump[c][0] |= at(X - 2, Y - 1);
+    if (X >= 3 && Y <= 9) t.jump[c][0] |= at(X - 2, Y + 1);
+    if (X <= 7 && Y <= 9) t.jump[c][1] |= at(X + 2, Y + 1);
+    if (X <= 7 && Y >= 2) t.jump[c][1] |= at(X + 2, Y - 1);
+    if (X >= 2 && Y >= 3) t.jump[c][2] |= at(X - 1, Y - 2);
+    if (X <= 8 && Y >= 3) t.jump[c][2] |= at(X + 1, Y - 2);
+    if (X <= 8 && Y <= 8) t.jump[c][3] |= at(X + 1, Y + 2);
+    if (X >= 2 && Y <= 8) t.jump[c][3] |= at(X - 1, Y + 2);
+  }
+  return t;
+}
+
+constexpr ReachTables reachTables = buildReach();
+
+// A mask that is all ones when the flag is set.
+inline Bits keepIf(bool flag) { return -static_cast<Bits>(flag); }
+
+// Scratch of one call.
+struct Scan {
+  const PieceCode* cell;
+  const std::int32_t (*values)[90];
+  std::int32_t extra[15];
+  Bits side[2];        // occupancy by side flag: [0] Bottom, [1] Top
+  Bits code[15];       // occupancy by code
+  Bits reachOf[2];     // union of the reaches of each side's pieces
+  unsigned rowBits[10];
+  std::uint64_t packedRows[3];
+  int kingCell[2];     // findKing's answer per side flag, -1 when none
+  std::int32_t total;  // Top's sum minus Bottom's, safety not yet counted
+
+  [[nodiscard]] std::int32_t valueAt(PieceCode t, int s) const { return values[t][s] + extra[t]; }
+};
+
+// The Tank's (or Cannon's) four rays: their targets into `reach`, the empty
+// points before the first piece of each ray counted in `mobility`.
+template <bool tank>
+inline void rays(const Scan& scan, int c, Bits& reach, std::int32_t& mobility) {
+  const int x = cellCol(c), y = cellRow(c);
+  const unsigned column = columnBits(scan.packedRows, x);
+  const LineScan right = scanUp(scan.rowBits[y], x, 9);
+  const LineScan left = scanDown(scan.rowBits[y], x);
+  const LineScan down = scanUp(column, y, 10);
+  const LineScan up = scanDown(column, y);
+  mobility += right.empties + left.empties + down.empties + up.empties;
+  const int r = tank ? right.first : right.second;
+  const int l = tank ? left.first : left.second;
+  const int d = tank ? down.first : down.second;
+  const int u = tank ? up.first : up.second;
+  reach |= keepIf(r < 9) & cellBit(y * 9 + (r < 9 ? r : 0));
+  reach |= keepIf(l >= 0) & cellBit(y * 9 + (l >= 0 ? l : 0));
+  reach |= keepIf(d < 10) & cellBit((d < 10 ? d : 0) * 9 + x);
+  reach |= keepIf(u >= 0) & cellBit((u >= 0 ? u : 0) * 9 + x);
+}
+
+// The Cannon's threat on the enemy King.
+inline std::int32_t cannonThreat(const Scan& scan, int c, int king) {
+  if (king < 0) return 0;
+  const int x = cellCol(c), y = cellRow(c);
+  if (cellCol(king) != x && cellRow(king) != y) return 0;
+  const int between = countBetweenCells(scan.cell, c, king);
+  if (between == 2) return x == 4 ? 140 : 80;
+  if (between != 0) return 0;
+  const int row = cellRow(king) * 9;
+  if (x != 4) return scan.cell[row + 4] != 0 ? 240 : 80;
+  return 80 + (scan.cell[row + 3] != 0 ? 80 : 0) + (scan.cell[row + 5] != 0 ? 80 : 0);
+}
+
+// Everything the first pass adds up for the pieces of code P.
+template <PieceCode P>
+inline void scorePieces(Scan& scan) {
+  constexpr bool bottom = P > 7;
+  constexpr int own = bottom ? 0 : 1;
+  constexpr PieceKind kind = kindOf(P);
+  const PieceCode* cell = scan.cell;
+  forEachCell(scan.code[P], [&](int c) {
+    const std::int32_t v = scan.valueAt(P, c);
+    std::int32_t b = 0;
+    std::int32_t mob = 0;
+    Bits reach = 0;
+    if constexpr (kind == Tank || kind == Cannon) {
+      rays<kind == Tank>(scan, c, reach, mob);
+      if constexpr (kind == Cannon) b += cannonThreat(scan, c, scan.kingCell[own ^ 1]);
+    } else if constexpr (kind == Horse) {
+      const auto& leg = reachTables.leg[c];
+      const auto& jump = reachTables.jump[c];
+      reach = (keepIf(cell[leg[0]] == 0) & jump[0]) | (keepIf(cell[leg[1]] == 0) & jump[1]) |
+              (keepIf(cell[leg[2]] == 0) & jump[2]) | (keepIf(cell[leg[3]] == 0) & jump[3]);
+    } else if constexpr (kind == Elephant) {
+      const auto& eye = reachTables.eye[c];
+      const auto& step = reachTables.step[own][c];
+      reach = (keepIf(cell[eye[0]] == 0) & step[0]) | (keepIf(cell[eye[1]] == 0) & step[1]) |
+              (keepIf(cell[eye[2]] == 0) & step[2]) | (keepIf(cell[eye[3]] == 0) & step[3]);
+    } else {
+      constexpr int table = kind == King      ? (bottom ? BottomKingSteps : TopKingSteps)
+                            : kind == Guard   ? (bottom ? BottomGuardSteps : TopGuardSteps)
+                                              : (bottom ? BottomSoldierSteps : TopSoldierSteps);
+      reach = reachTables.fixed[table][c];
+      if constexpr (kind == King) {
+        // Kings facing on an open file: the first enemy King on the
+        // column's far palace rows, with nothing between.
+        constexpr PieceCode enemyKing = bottom ? TopKing : BottomKing;
+        const int first = cellCol(c) + (bottom ? 0 : 63);
+        for (int s = first; s < first + 27; s += 9) {
+          if (cell[s] != enemyKing) continue;
+          if (countBetweenCells(cell, c, s) == 0) reach |= cellBit(s);
+          break;
+        }
+      }
+    }
+    scan.reachOf[own] |= reach;
+    const Bits enemies = reach & scan.side[own ^ 1];
+    if constexpr (kind == Tank || kind == Cannon) {
+      mob += countCells(enemies);
+    } else {
+      mob = countCells(reach & ~scan.side[own]);
+    }
+    forEachCell(enemies, [&](int s) { b += 50 + (scan.valueAt(cell[s], s) - v) / 64; });
+    if constexpr (kind != King && kind != Tank) {
+      const Bits pairs = reach & scan.code[P];
+      if (pairs != 0) forEachCell(pairs, [&](int s) { b += pairBonus(cell, P, c, s); });
+    }
+    const std::int32_t score = b + MobilityWeight[kind] * mob + v;
+    scan.total += bottom ? -score : score;
+  });
+}
+
+template <int... codes>
+inline void scoreAll(Scan& scan, std::integer_sequence<int, codes...>) {
+  (scorePieces<codes + 1>(scan), ...);
+}
+
 }  // namespace
 
 std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
   const PieceCode* cell = board.cells.data();
 
-  // Census: the occupied cells in scan order and the occupancy of every row,
-  // built without branches.
-  std::uint8_t cellOfSlot[BoardCells + 1];
-  unsigned rowBits[10];
-  std::uint64_t packedRows[3] = {0, 0, 0};
-  int n = 0;
-  unsigned bad = 0;
-  for (int y = 0; y < 10; ++y) {
-    unsigned r = 0;
-    for (int x = 0; x < 9; ++x) {
-      const int c = y * 9 + x;
+  // Census: occupancy and Bottom occupancy, cells 0..63 and 64..89.
+  std::uint64_t occupied[2] = {0, 0};
+  std::uint64_t bottoms[2] = {0, 0};
+  bool bad = false;
+#if defined(__SSE2__)
+  {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i seven = _mm_set1_epi32(7);
+    const __m128i fourteen = _mm_set1_epi32(14);
+    __m128i wrong = zero;
+    for (int k = 0; k < 22; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + 4 * k));
+      const auto empty = static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero))));
+      const auto low = static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, seven))));
+      wrong = _mm_or_si128(wrong, _mm_or_si128(_mm_cmpgt_epi32(v, fourteen), _mm_cmplt_epi32(v, zero)));
+      const int half = k >> 4, shift = (4 * k) & 63;
+      occupied[half] |= (~empty & 15u) << shift;
+      bottoms[half] |= low << shift;
+    }
+    bad = _mm_movemask_epi8(wrong) != 0;
+    for (int c = 88; c < 90; ++c) {
       const PieceCode p = cell[c];
       bad |= static_cast<unsigned>(p) > 14u;
-      cellOfSlot[n] = static_cast<std::uint8_t>(c);
-      n += p != 0;
-      r |= static_cast<unsigned>(p != 0) << x;
+      occupied[1] |= static_cast<std::uint64_t>(p != 0) << (c - 64);
+      bottoms[1] |= static_cast<std::uint64_t>(p > 7) << (c - 64);
     }
-    rowBits[y] = r;
-    packedRows[y >> 2] |= static_cast<std::uint64_t>(r) << (16 * (y & 3));
   }
+#else
+  for (int c = 0; c < 90; ++c) {
+    const PieceCode p = cell[c];
+    bad |= static_cast<unsigned>(p) > 14u;
+    occupied[c >> 6] |= static_cast<std::uint64_t>(p != 0) << (c & 63);
+    bottoms[c >> 6] |= static_cast<std::uint64_t>(p > 7) << (c & 63);
+  }
+#endif
   // Codes outside 0..14 never reach an evaluation (every loader refuses
   // them); such a board is scored 0 rather than read out of bounds.
-  if (bad != 0) return 0;
-  // Counted over the pieces only: counting empty cells too would chain
-  // dozens of increments of one counter through memory.
+  if (bad) return 0;
+
+  Scan scan;
+  scan.cell = cell;
+  const Bits occ = static_cast<Bits>(occupied[0]) | static_cast<Bits>(occupied[1]) << 64;
+  scan.side[0] = static_cast<Bits>(bottoms[0]) | static_cast<Bits>(bottoms[1]) << 64;
+  scan.side[1] = occ & ~scan.side[0];
+  scan.packedRows[0] = scan.packedRows[1] = scan.packedRows[2] = 0;
+  for (int y = 0; y < 10; ++y) {
+    scan.rowBits[y] = static_cast<unsigned>(occ >> (9 * y)) & 511u;
+    scan.packedRows[y >> 2] |= static_cast<std::uint64_t>(scan.rowBits[y]) << (16 * (y & 3));
+  }
+
   std::int32_t counts[15] = {};
-  for (int i = 0; i < n; ++i) ++counts[cell[cellOfSlot[i]]];
+  for (Bits& m : scan.code) m = 0;
+  forEachCell(occ, [&](int c) {
+    const PieceCode p = cell[c];
+    ++counts[p];
+    scan.code[p] |= cellBit(c);
+  });
 
   for (int code = 1; code <= 14; ++code) pieceCount[code] = counts[code];
-  totalPieces = n;
+  totalPieces = counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7];
   bottomPieces = counts[8] + counts[9] + counts[10] + counts[11] + counts[12] + counts[13] + counts[14];
+  totalPieces += bottomPieces;
   bottomMajors = counts[BottomTank] + counts[BottomHorse] + counts[BottomCannon];
   topMajors = counts[TopTank] + counts[TopHorse] + counts[TopCannon];
   majorPieces = bottomMajors + topMajors;
   GamePhase = totalPieces >= 28 ? 0 : (majorPieces < 7 ? 2 : 1);
 
-  // Value of code t on cell s.
-  std::int32_t extra[15] = {};
-  extra[BottomGuard] = counts[TopTank] == 2 ? 25 : 0;
-  extra[TopGuard] = counts[BottomTank] == 2 ? 25 : 0;
-  extra[BottomElephant] = counts[TopCannon] == 2 ? 25 : 0;
-  extra[TopElephant] = counts[BottomCannon] == 2 ? 25 : 0;
-  const auto& values = valueTables.v[GamePhase == 2 ? 1 : 0];
-  const auto valueAt = [&](PieceCode t, int s) { return values[t][s] + extra[t]; };
+  for (std::int32_t& e : scan.extra) e = 0;
+  scan.extra[BottomGuard] = counts[TopTank] == 2 ? 25 : 0;
+  scan.extra[TopGuard] = counts[BottomTank] == 2 ? 25 : 0;
+  scan.extra[BottomElephant] = counts[TopCannon] == 2 ? 25 : 0;
+  scan.extra[TopElephant] = counts[BottomCannon] == 2 ? 25 : 0;
+  scan.values = valueTables.v[GamePhase == 2 ? 1 : 0];
+  scan.kingCell[0] = findKingCell(cell, bottomPalace, BottomKing);
+  scan.kingCell[1] = findKingCell(cell, topPalace, TopKing);
+  scan.reachOf[0] = scan.reachOf[1] = 0;
+  scan.total = 0;
 
-  // Whether some piece of the own side / of the enemy lists the cell.
-  std::uint8_t defended[BoardCells] = {};
-  std::uint8_t attacked[BoardCells] = {};
-  std::int32_t slotValue[BoardCells];
-  std::int32_t slotBonus[BoardCells];
+  // First pass: value, mobility, threats and pairs, kind by kind.
+  scoreAll(scan, std::make_integer_sequence<int, 14>{});
 
-  const int kingCell[2] = {findKingCell(cell, bottomPalace, BottomKing), findKingCell(cell, topPalace, TopKing)};
+  // A King in reach of the side to move is captured next: decided.
+  if (side == Top && (scan.reachOf[1] & scan.code[BottomKing]) != 0) return 30000;
+  if (side == Bottom && (scan.reachOf[0] & scan.code[TopKing]) != 0) return -30000;
 
-  // First pass: reach, threats and pairs of every piece.
-  for (int i = 0; i < n; ++i) {
-    const int c = cellOfSlot[i];
+  // Safety. A piece in an enemy's reach is attacked, one in a friend's reach
+  // defended; the defended pieces nobody attacks gain 10.
+  const Bits& top = scan.side[1];
+  const Bits& bottom = scan.side[0];
+  const Bits attacked = (scan.reachOf[0] & top) | (scan.reachOf[1] & bottom);
+  const Bits defended = (scan.reachOf[1] & top) | (scan.reachOf[0] & bottom);
+  const Bits calm = defended & ~attacked;
+  std::int32_t total = scan.total + 10 * (countCells(calm & top) - countCells(calm & bottom));
+  forEachCell(attacked, [&](int c) {
     const PieceCode p = cell[c];
-    const bool bottom = p > 7;
-    const std::int32_t v = valueAt(p, c);
-    std::int32_t b = 0;
-    std::int32_t mob = 0;
-    // Enemy pieces in reach; their threat bonuses are summed after the
-    // piece's reach is known, so that listing a cell costs no branch.
-    std::uint8_t enemies[20];
-    int enemyCount = 0;
-
-    // One listed cell; `live` 0 makes it count for nothing.
-    const auto reach = [&](unsigned live, int s) {
-      const PieceCode t = cell[s];
-      const unsigned occupied = t != 0;
-      const unsigned sameColour = static_cast<unsigned>((t > 7) == bottom);
-      const unsigned enemy = live & occupied & (sameColour ^ 1u);
-      const unsigned own = live & occupied & sameColour;
-      mob += static_cast<std::int32_t>(live & (own ^ 1u));
-      attacked[s] |= static_cast<std::uint8_t>(enemy);
-      defended[s] |= static_cast<std::uint8_t>(own);
-      enemies[enemyCount] = static_cast<std::uint8_t>(s);
-      enemyCount += static_cast<int>(enemy);
-      if ((live & static_cast<unsigned>(t == p)) != 0) b += pairBonus(cell, p, c, s);
-    };
-    const auto steps = [&](const StepList& l, auto count) {
-      for (int k = 0; k < decltype(count)::value; ++k) {
-        const unsigned live = l.live[k] & ((l.guarded[k] ^ 1u) | static_cast<unsigned>(cell[l.block[k]] == 0));
-        reach(live, l.to[k]);
-      }
-    };
-
-    const int x = cellCol(c), y = cellRow(c);
-    switch (p) {
-      case TopTank:
-      case BottomTank:
-      case TopCannon:
-      case BottomCannon: {
-        // The four rays, found with bit searches on the row and column
-        // occupancy: a Tank reaches the empty points and the first piece, a
-        // Cannon the empty points and the first piece behind the screen.
-        const bool tank = p == TopTank || p == BottomTank;
-        const unsigned column = columnBits(packedRows, x);
-        const LineScan right = scanUp(rowBits[y], x, 9);
-        const LineScan left = scanDown(rowBits[y], x);
-        const LineScan down = scanUp(column, y, 10);
-        const LineScan up = scanDown(column, y);
-        mob += right.empties + left.empties + down.empties + up.empties;
-        const int r = tank ? right.first : right.second;
-        const int l = tank ? left.first : left.second;
-        const int d = tank ? down.first : down.second;
-        const int u = tank ? up.first : up.second;
-        reach(r < 9, r < 9 ? y * 9 + r : c);
-        reach(l >= 0, l >= 0 ? y * 9 + l : c);
-        reach(d < 10, d < 10 ? d * 9 + x : c);
-        reach(u >= 0, u >= 0 ? u * 9 + x : c);
-        if (!tank) {
-          const int k = kingCell[bottom ? 1 : 0];
-          if (k >= 0 && (cellCol(k) == x || cellRow(k) == y)) {
-            const int between = countBetweenCells(cell, c, k);
-            if (between == 2) {
-              b += x == 4 ? 140 : 80;
-            } else if (between == 0) {
-              const int row = cellRow(k) * 9;
-              if (x != 4) {
-                b += cell[row + 4] != 0 ? 240 : 80;
-              } else {
-                b += 80 + (cell[row + 3] != 0 ? 80 : 0) + (cell[row + 5] != 0 ? 80 : 0);
-              }
-            }
-          }
-        }
-        break;
-      }
-      case TopHorse:
-      case BottomHorse:
-        steps(stepTables.list[HorseSteps][c], std::integral_constant<int, 8>{});
-        break;
-      case TopKing:
-      case BottomKing: {
-        steps(stepTables.list[familyOf[p]][c], std::integral_constant<int, 4>{});
-        // Kings facing on an open file: the first enemy King on the
-        // column's far palace rows, with nothing between.
-        const PieceCode enemy = bottom ? TopKing : BottomKing;
-        const int first = bottom ? cellAt(x + 1, 1) : cellAt(x + 1, 8);
-        for (int s = first; s < first + 27; s += 9) {
-          if (cell[s] != enemy) continue;
-          if (countBetweenCells(cell, c, s) == 0) reach(1, s);
-          break;
-        }
-        break;
-      }
-      default:
-        steps(stepTables.list[familyOf[p]][c], std::integral_constant<int, 4>{});
-        break;
-    }
-
-    // An enemy King in reach ends the evaluation when this piece's side is
-    // to move; otherwise every enemy in reach earns its threat bonus.
-    const PieceCode decisiveKing = side == (bottom ? Bottom : Top) ? (bottom ? TopKing : BottomKing) : -1;
-    for (int k = 0; k < enemyCount; ++k) {
-      const int s = enemies[k];
-      const PieceCode t = cell[s];
-      if (t == decisiveKing) return side == Top ? 30000 : -30000;
-      b += 50 + (valueAt(t, s) - v) / 64;
-    }
-    slotValue[i] = v;
-    slotBonus[i] = b + MobilityWeight[kindOf(p)] * mob + v;
-  }
-
-  // Second and third passes: safety, summed per side.
-  std::int32_t total = 0;
-  for (int i = 0; i < n; ++i) {
-    const int c = cellOfSlot[i];
-    const PieceCode p = cell[c];
-    const std::int32_t w = slotValue[i] / 16;
-    const bool isDefended = defended[c] != 0;
-    std::int32_t b = slotBonus[i];
-    if (attacked[c] == 0) {
-      b += isDefended ? 10 : 0;
-    } else if (sideOf(p) == side) {
-      b -= p == TopKing || p == BottomKing ? 20 : (isDefended ? w : 2 * w);
+    const std::int32_t w = scan.valueAt(p, c) / 16;
+    const bool isDefended = hasCell(defended, c);
+    std::int32_t penalty = 0;
+    if (sideOf(p) == side) {
+      penalty = p == TopKing || p == BottomKing ? 20 : (isDefended ? w : 2 * w);
     } else {
-      b -= isDefended ? w : 8 * w;
+      penalty = isDefended ? w : 8 * w;
     }
-    total += p > 7 ? -b : b;
-  }
+    total += p > 7 ? penalty : -penalty;
+  });
   return total;
 }
 
