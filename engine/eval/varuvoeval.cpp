@@ -164,23 +164,29 @@ __extension__ typedef unsigned __int128 Bits;
 
 constexpr Bits cellBit(int c) { return static_cast<Bits>(1) << c; }
 
+// The same from a table: a variable shift of 128 bits costs more.
+struct CellBits {
+  Bits bit[90];
+};
+constexpr CellBits buildCellBits() {
+  CellBits t{};
+  for (int c = 0; c < 90; ++c) t.bit[c] = cellBit(c);
+  return t;
+}
+constexpr CellBits cellBits = buildCellBits();
+
 inline bool hasCell(Bits m, int c) { return ((m >> c) & 1u) != 0; }
 
-// Bits set, over both halves at once (no popcount instruction is assumed).
-inline int countCells(Bits m) {
-  auto lo = static_cast<std::uint64_t>(m);
-  auto hi = static_cast<std::uint64_t>(m >> 64);
-  lo = lo - ((lo >> 1) & 0x5555555555555555ull);
-  hi = hi - ((hi >> 1) & 0x5555555555555555ull);
-  lo = (lo & 0x3333333333333333ull) + ((lo >> 2) & 0x3333333333333333ull);
-  hi = (hi & 0x3333333333333333ull) + ((hi >> 2) & 0x3333333333333333ull);
-  const std::uint64_t sum = ((lo + (lo >> 4)) & 0x0f0f0f0f0f0f0f0full) + ((hi + (hi >> 4)) & 0x0f0f0f0f0f0f0f0full);
-  return static_cast<int>((sum * 0x0101010101010101ull) >> 56);
+// Bits set. The builtin is one instruction where the processor has it (see
+// the clones of evaluateBoard below), a short bit-twiddling sequence where
+// it does not.
+[[gnu::always_inline]] inline int countCells(Bits m) {
+  return __builtin_popcountll(static_cast<std::uint64_t>(m)) + __builtin_popcountll(static_cast<std::uint64_t>(m >> 64));
 }
 
 // Calls f(cell) for every cell of the set, in scan order.
 template <typename F>
-inline void forEachCell(Bits m, F&& f) {
+[[gnu::always_inline]] inline void forEachCell(Bits m, F&& f) {
   for (auto lo = static_cast<std::uint64_t>(m); lo != 0; lo &= lo - 1) f(__builtin_ctzll(lo));
   for (auto hi = static_cast<std::uint64_t>(m >> 64); hi != 0; hi &= hi - 1) f(64 + __builtin_ctzll(hi));
 }
@@ -280,7 +286,7 @@ struct Scan {
 // The Tank's (or Cannon's) four rays: their targets into `reach`, the empty
 // points before the first piece of each ray counted in `mobility`.
 template <bool tank>
-inline void rays(const Scan& scan, int c, Bits& reach, std::int32_t& mobility) {
+[[gnu::always_inline]] inline void rays(const Scan& scan, int c, Bits& reach, std::int32_t& mobility) {
   const int x = cellCol(c), y = cellRow(c);
   const unsigned column = columnBits(scan.packedRows, x);
   const LineScan right = scanUp(scan.rowBits[y], x, 9);
@@ -292,10 +298,10 @@ inline void rays(const Scan& scan, int c, Bits& reach, std::int32_t& mobility) {
   const int l = tank ? left.first : left.second;
   const int d = tank ? down.first : down.second;
   const int u = tank ? up.first : up.second;
-  reach |= keepIf(r < 9) & cellBit(y * 9 + (r < 9 ? r : 0));
-  reach |= keepIf(l >= 0) & cellBit(y * 9 + (l >= 0 ? l : 0));
-  reach |= keepIf(d < 10) & cellBit((d < 10 ? d : 0) * 9 + x);
-  reach |= keepIf(u >= 0) & cellBit((u >= 0 ? u : 0) * 9 + x);
+  reach |= keepIf(r < 9) & cellBits.bit[y * 9 + (r < 9 ? r : 0)];
+  reach |= keepIf(l >= 0) & cellBits.bit[y * 9 + (l >= 0 ? l : 0)];
+  reach |= keepIf(d < 10) & cellBits.bit[(d < 10 ? d : 0) * 9 + x];
+  reach |= keepIf(u >= 0) & cellBits.bit[(u >= 0 ? u : 0) * 9 + x];
 }
 
 // The Cannon's threat on the enemy King.
@@ -313,12 +319,12 @@ inline std::int32_t cannonThreat(const Scan& scan, int c, int king) {
 
 // Everything the first pass adds up for the pieces of code P.
 template <PieceCode P>
-inline void scorePieces(Scan& scan) {
+[[gnu::always_inline]] inline void scorePieces(Scan& scan) {
   constexpr bool bottom = P > 7;
   constexpr int own = bottom ? 0 : 1;
   constexpr PieceKind kind = kindOf(P);
   const PieceCode* cell = scan.cell;
-  forEachCell(scan.code[P], [&](int c) {
+  forEachCell(scan.code[P], [&](int c) __attribute__((always_inline)) {
     const std::int32_t v = scan.valueAt(P, c);
     std::int32_t b = 0;
     std::int32_t mob = 0;
@@ -348,7 +354,7 @@ inline void scorePieces(Scan& scan) {
         const int first = cellCol(c) + (bottom ? 0 : 63);
         for (int s = first; s < first + 27; s += 9) {
           if (cell[s] != enemyKing) continue;
-          if (countBetweenCells(cell, c, s) == 0) reach |= cellBit(s);
+          if (countBetweenCells(cell, c, s) == 0) reach |= cellBits.bit[s];
           break;
         }
       }
@@ -360,10 +366,10 @@ inline void scorePieces(Scan& scan) {
     } else {
       mob = countCells(reach & ~scan.side[own]);
     }
-    forEachCell(enemies, [&](int s) { b += 50 + (scan.valueAt(cell[s], s) - v) / 64; });
+    forEachCell(enemies, [&](int s) __attribute__((always_inline)) { b += 50 + (scan.valueAt(cell[s], s) - v) / 64; });
     if constexpr (kind != King && kind != Tank) {
       const Bits pairs = reach & scan.code[P];
-      if (pairs != 0) forEachCell(pairs, [&](int s) { b += pairBonus(cell, P, c, s); });
+      if (pairs != 0) forEachCell(pairs, [&](int s) __attribute__((always_inline)) { b += pairBonus(cell, P, c, s); });
     }
     const std::int32_t score = b + MobilityWeight[kind] * mob + v;
     scan.total += bottom ? -score : score;
@@ -371,14 +377,18 @@ inline void scorePieces(Scan& scan) {
 }
 
 template <int... codes>
-inline void scoreAll(Scan& scan, std::integer_sequence<int, codes...>) {
+[[gnu::always_inline]] inline void scoreAll(Scan& scan, std::integer_sequence<int, codes...>) {
   (scorePieces<codes + 1>(scan), ...);
 }
 
-}  // namespace
-
-std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
+// The whole evaluation, cloned for processors with and without a popcount
+// instruction; the loader picks the clone once.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__POPCNT__)
+[[gnu::target_clones("popcnt", "default")]]
+#endif
+std::int32_t evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
   const PieceCode* cell = board.cells.data();
+  auto& pieceCount = eval.pieceCount;
 
   // Census: occupancy and Bottom occupancy, cells 0..63 and 64..89.
   std::uint64_t occupied[2] = {0, 0};
@@ -390,6 +400,7 @@ std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
     const __m128i seven = _mm_set1_epi32(7);
     const __m128i fourteen = _mm_set1_epi32(14);
     __m128i wrong = zero;
+#pragma GCC unroll 22
     for (int k = 0; k < 22; ++k) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + 4 * k));
       const auto empty = static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero))));
@@ -432,27 +443,26 @@ std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
 
   std::int32_t counts[15] = {};
   for (Bits& m : scan.code) m = 0;
-  forEachCell(occ, [&](int c) {
+  forEachCell(occ, [&](int c) __attribute__((always_inline)) {
     const PieceCode p = cell[c];
     ++counts[p];
-    scan.code[p] |= cellBit(c);
+    scan.code[p] |= cellBits.bit[c];
   });
 
   for (int code = 1; code <= 14; ++code) pieceCount[code] = counts[code];
-  totalPieces = counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7];
-  bottomPieces = counts[8] + counts[9] + counts[10] + counts[11] + counts[12] + counts[13] + counts[14];
-  totalPieces += bottomPieces;
-  bottomMajors = counts[BottomTank] + counts[BottomHorse] + counts[BottomCannon];
-  topMajors = counts[TopTank] + counts[TopHorse] + counts[TopCannon];
-  majorPieces = bottomMajors + topMajors;
-  GamePhase = totalPieces >= 28 ? 0 : (majorPieces < 7 ? 2 : 1);
+  eval.bottomPieces = counts[8] + counts[9] + counts[10] + counts[11] + counts[12] + counts[13] + counts[14];
+  eval.totalPieces = counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7] + eval.bottomPieces;
+  eval.bottomMajors = counts[BottomTank] + counts[BottomHorse] + counts[BottomCannon];
+  eval.topMajors = counts[TopTank] + counts[TopHorse] + counts[TopCannon];
+  eval.majorPieces = eval.bottomMajors + eval.topMajors;
+  eval.GamePhase = eval.totalPieces >= 28 ? 0 : (eval.majorPieces < 7 ? 2 : 1);
 
   for (std::int32_t& e : scan.extra) e = 0;
   scan.extra[BottomGuard] = counts[TopTank] == 2 ? 25 : 0;
   scan.extra[TopGuard] = counts[BottomTank] == 2 ? 25 : 0;
   scan.extra[BottomElephant] = counts[TopCannon] == 2 ? 25 : 0;
   scan.extra[TopElephant] = counts[BottomCannon] == 2 ? 25 : 0;
-  scan.values = valueTables.v[GamePhase == 2 ? 1 : 0];
+  scan.values = valueTables.v[eval.GamePhase == 2 ? 1 : 0];
   scan.kingCell[0] = findKingCell(cell, bottomPalace, BottomKing);
   scan.kingCell[1] = findKingCell(cell, topPalace, TopKing);
   scan.reachOf[0] = scan.reachOf[1] = 0;
@@ -473,7 +483,7 @@ std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
   const Bits defended = (scan.reachOf[1] & top) | (scan.reachOf[0] & bottom);
   const Bits calm = defended & ~attacked;
   std::int32_t total = scan.total + 10 * (countCells(calm & top) - countCells(calm & bottom));
-  forEachCell(attacked, [&](int c) {
+  forEachCell(attacked, [&](int c) __attribute__((always_inline)) {
     const PieceCode p = cell[c];
     const std::int32_t w = scan.valueAt(p, c) / 16;
     const bool isDefended = hasCell(defended, c);
@@ -487,5 +497,9 @@ std::int32_t varuvoEval::evaluate(const Board& board, Side side) {
   });
   return total;
 }
+
+}  // namespace
+
+std::int32_t varuvoEval::evaluate(const Board& board, Side side) { return evaluateBoard(*this, board, side); }
 
 }  // namespace tavoli
