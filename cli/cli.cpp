@@ -14,8 +14,13 @@ constexpr std::array commands = {
     Command{"eval", "eval <pos>                       static evaluation, Top's point of view", cmdEval},
     Command{"fen", "fen <pos>                        the position as FEN", cmdFen},
     Command{"cbs", "cbs <pos>                        the position as board-state text", cmdCbs},
-    Command{"bench-perft", "bench-perft [depth]              time perft from the opening (default 5)",
-            cmdBenchPerft},
+    Command{"bench-perft", "bench-perft [depth]              time perft from the opening (default 5)", cmdBenchPerft},
+    Command{"book-candidates",
+            "book-candidates [--book F] [--no-builtin] --side top|bottom [moves ...]\n"
+            "                                   the book's moves after a game in book notation",
+            cmdBookCandidates},
+    Command{"book-save", "book-save OUT [--book F] [--no-builtin]  load the book and write it to OUT",
+            cmdBookSave},
 };
 
 void printHelp(std::ostream& out) {

@@ -13,4 +13,8 @@ int cmdFen(const Args& args, std::ostream& out, std::ostream& err);
 int cmdCbs(const Args& args, std::ostream& out, std::ostream& err);
 int cmdBenchPerft(const Args& args, std::ostream& out, std::ostream& err);
 
+// cmd_book.cpp
+int cmdBookCandidates(const Args& args, std::ostream& out, std::ostream& err);
+int cmdBookSave(const Args& args, std::ostream& out, std::ostream& err);
+
 }  // namespace tavoli::cli

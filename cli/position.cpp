@@ -1,11 +1,10 @@
 #include "position.h"
 
+#include <QString>
+
+#include "game/boardstate.h"
+
 namespace tavoli::cli {
-namespace {
-PositionResult readPositionFile(const std::string& path) {
-  return {std::nullopt, "cannot read board-state file " + path};
-}
-}  // namespace
 
 PositionResult parsePositionArg(const std::string& arg) {
   if (arg == "startpos") return {Position{InitialBoard, Bottom}, {}};
@@ -13,20 +12,16 @@ PositionResult parsePositionArg(const std::string& arg) {
     FenResult fen = parseFen(std::string_view(arg).substr(4));
     return {fen.position, fen.error};
   }
-  return readPositionFile(arg);
+  // A board-state file, checked as the game checks one it loads.
+  const auto state = readBoardStateFile(QString::fromStdString(arg));
+  if (!state || !hasValidPlacements(state->board)) {
+    return {std::nullopt, "'" + arg + "' is not a readable, valid board-state file"};
+  }
+  return {Position{state->board, state->side}, {}};
 }
 
 std::string boardStateTextOf(const Board& board, Side sideToMove) {
-  int sum = sideToMove;
-  std::string text = std::to_string(sideToMove) + "\r\n";
-  for (int y = 1; y <= 10; ++y) {
-    for (int x = 1; x <= 9; ++x) {
-      text += std::to_string(board.at(x, y)) + ' ';
-      sum += board.at(x, y);
-    }
-    text += "\r\n";
-  }
-  return text + std::to_string(sum) + "\r\n";
+  return boardStateText(board, sideToMove).toStdString();
 }
 
 }  // namespace tavoli::cli

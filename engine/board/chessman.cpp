@@ -138,8 +138,7 @@ bool ChessMan::attacksKingSquare(PieceCode code, Square king, Side attacker, Squ
       return countBetween(from, king, board) == 1;
     case TopSoldier:
     case BottomSoldier:
-      return isOrthoStep(from, king) &&
-             (king.X != from.X || (attacker == Top ? king.Y > from.Y : king.Y < from.Y));
+      return isOrthoStep(from, king) && (king.X != from.X || (attacker == Top ? king.Y > from.Y : king.Y < from.Y));
     default:
       return false;
   }

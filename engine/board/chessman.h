@@ -34,8 +34,7 @@ class ChessMan {
   // -1 when they share neither, or are the same square.
   [[nodiscard]] static int countBetween(Square a, Square b, const Board& board);
   [[nodiscard]] static bool canReachShape(PieceCode code, Square from, Square to);
-  [[nodiscard]] static bool isPathClear(PieceCode code, PieceCode captured, const Board& board, Square to,
-                                        Square from);
+  [[nodiscard]] static bool isPathClear(PieceCode code, PieceCode captured, const Board& board, Square to, Square from);
   // targetOccupied is set before the remaining tests, so it is meaningful
   // even when the move is rejected.
   [[nodiscard]] static bool isValidMove(Square from, Square to, const Board& board, bool& targetOccupied);

@@ -68,7 +68,7 @@ void cannonMoves(Writer& w, const Board& b) {
 void horseMoves(Writer& w, const Board& b) {
   // Target offset, then the leg next to the Horse toward the long side of the L.
   constexpr int jumps[8][4] = {
-      {-1, -2, 0, -1}, {1, -2, 0, -1}, {-1, 2, 0, 1}, {1, 2, 0, 1},
+      {-1, -2, 0, -1}, {1, -2, 0, -1}, {-1, 2, 0, 1},  {1, 2, 0, 1},
       {-2, -1, -1, 0}, {2, -1, 1, 0},  {-2, 1, -1, 0}, {2, 1, 1, 0},
   };
   const int x = w.from.X, y = w.from.Y;

@@ -25,9 +25,7 @@ class CMgenerator {
   // Writes fields 1..5 of the moves into slots 1..n and returns n; the score
   // field keeps whatever the slot held.
   int generateMoves(MoveList& list, const Board& board, Side side);
-  int generateAtDepth(int depth, const Board& board, Side side) {
-    return generateMoves(lists[depth - 1], board, side);
-  }
+  int generateAtDepth(int depth, const Board& board, Side side) { return generateMoves(lists[depth - 1], board, side); }
   [[nodiscard]] MoveList& listAt(int depth) { return lists[depth - 1]; }
 
   int count = 1;

@@ -14,14 +14,31 @@ PieceCode codeOfLetter(char c) {
   const char lower = upper ? static_cast<char>(c - 'A' + 'a') : c;
   int kind = 0;
   switch (lower) {
-    case 'k': kind = King; break;
-    case 'r': kind = Tank; break;
-    case 'n': case 'h': kind = Horse; break;
-    case 'c': kind = Cannon; break;
-    case 'a': kind = Guard; break;
-    case 'b': case 'e': kind = Elephant; break;
-    case 'p': kind = Soldier; break;
-    default: return 0;
+    case 'k':
+      kind = King;
+      break;
+    case 'r':
+      kind = Tank;
+      break;
+    case 'n':
+    case 'h':
+      kind = Horse;
+      break;
+    case 'c':
+      kind = Cannon;
+      break;
+    case 'a':
+      kind = Guard;
+      break;
+    case 'b':
+    case 'e':
+      kind = Elephant;
+      break;
+    case 'p':
+      kind = Soldier;
+      break;
+    default:
+      return 0;
   }
   return upper ? kind + 7 : kind;
 }
@@ -95,7 +112,8 @@ FenResult parseFen(std::string_view text) {
     return refuse("side to move must be w, r or b");
   }
 
-  if (!hasValidPieceCounts(result.board)) return refuse("each side needs one King and no more pieces than at the start");
+  if (!hasValidPieceCounts(result.board))
+    return refuse("each side needs one King and no more pieces than at the start");
   if (!hasValidPlacements(result.board)) return refuse("a piece stands where its kind can never go");
   return {result, {}};
 }

@@ -9,11 +9,10 @@ namespace {
 
 // Palace points in the order the Kings are looked for: centre of the back
 // row first.
-constexpr std::array<Square, 9> topPalace = {
-    Square{5, 1}, {4, 1}, {6, 1}, {4, 2}, {5, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}};
-constexpr std::array<Square, 9> bottomPalace = {
-    Square{5, 10}, {4, 10}, {6, 10}, {4, 9}, {5, 9}, {6, 9}, {4, 8}, {5, 8}, {6, 8}};
-
+constexpr std::array<Square, 9> topPalace = {Square{5, 1}, {4, 1}, {6, 1}, {4, 2}, {5, 2},
+                                             {6, 2},       {4, 3}, {5, 3}, {6, 3}};
+constexpr std::array<Square, 9> bottomPalace = {Square{5, 10}, {4, 10}, {6, 10}, {4, 9}, {5, 9},
+                                                {6, 9},        {4, 8},  {5, 8},  {6, 8}};
 
 }  // namespace
 

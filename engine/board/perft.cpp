@@ -7,9 +7,7 @@ namespace tavoli {
 namespace {
 
 // The mover's King square after a move: it moves only when the King moves.
-Square kingAfter(const Move& m, Square king) {
-  return kindOf(m.piece) == King ? m.to() : king;
-}
+Square kingAfter(const Move& m, Square king) { return kindOf(m.piece) == King ? m.to() : king; }
 
 std::uint64_t perftFrom(CMgenerator& gen, Board& board, Side side, int depth, Square ownKing) {
   const int n = gen.generateAtDepth(depth, board, side);

@@ -30,10 +30,10 @@ enum PieceKind : std::int32_t {
 
 // Piece codes by name, for readable rules and tests.
 inline constexpr PieceCode Empty = 0;
-inline constexpr PieceCode TopKing = 1, TopTank = 2, TopHorse = 3, TopCannon = 4, TopGuard = 5,
-                           TopElephant = 6, TopSoldier = 7;
-inline constexpr PieceCode BottomKing = 8, BottomTank = 9, BottomHorse = 10, BottomCannon = 11,
-                           BottomGuard = 12, BottomElephant = 13, BottomSoldier = 14;
+inline constexpr PieceCode TopKing = 1, TopTank = 2, TopHorse = 3, TopCannon = 4, TopGuard = 5, TopElephant = 6,
+                           TopSoldier = 7;
+inline constexpr PieceCode BottomKing = 8, BottomTank = 9, BottomHorse = 10, BottomCannon = 11, BottomGuard = 12,
+                           BottomElephant = 13, BottomSoldier = 14;
 
 inline constexpr std::int32_t INF = 2147483647;
 inline constexpr int BoardWidth = 9;
@@ -103,9 +103,7 @@ static_assert(sizeof(Move) == 6 * sizeof(std::int32_t));
   return {piece, from.X, from.Y, to.X, to.Y, score};
 }
 
-[[nodiscard]] constexpr Move reverseMove(const Move& m) {
-  return {m.piece, m.toX, m.toY, m.fromX, m.fromY, m.score};
-}
+[[nodiscard]] constexpr Move reverseMove(const Move& m) { return {m.piece, m.toX, m.toY, m.fromX, m.fromY, m.score}; }
 
 // Make and unmake in place; make returns the captured code for unmaking.
 constexpr PieceCode applyMove(Board& b, const Move& m) {

@@ -1,0 +1,102 @@
+#pragma once
+// The user's choices: one record, `settings`, alive for the whole run and
+// owned by nobody in particular. It is written only on the main thread (the
+// window's commands and the settings dialog); the controller and the AI worker
+// read single fields of it. Loading and saving go through the per-user
+// QSettings store, one text value per field ("true"/"false" for flags, decimal
+// text for numbers, strings as they are). This file is the only code that
+// touches QSettings or knows a default.
+
+#include <QString>
+#include <QtGlobal>
+
+#include "search/searchoptions.h"
+
+namespace tavoli {
+
+struct userSetting {
+  QString registryKey;  // key path of the store, not stored itself
+  bool stayattop = false;
+  int semitransparency = 0;
+  bool semitransparent = false;
+  QString applicationTitle;  // written as "Application Title", never read
+  bool detectDEAD = false;
+  bool whoseTurn = false;
+  bool invalidMVMsg = false;
+  bool forcedDefence = false;
+  bool blue = false;
+  bool red = false;
+  quint8 thinking = 0;  // AI thread priority 1 (idle) .. 7 (time-critical)
+  bool quietScan = false;
+  int second = 0;  // the level: seconds per AI move
+  bool aspiration = false;
+  int aspirationwin = 0;
+  bool chkupdate = false;
+  bool showinfor = false;
+  bool openbook = false;
+  QString oburl;
+  bool hash = false;
+  bool mtd = false;
+  bool nullmove = false;
+  QString updateurl;
+  bool mapp = false;
+  int threadNumber = 0;
+  int threadPri = 0;
+  bool sound = false;
+  bool animation = false;
+  bool obformat = false;  // loaded, but written only by the history menu
+  bool revimg = false;
+  QString boardimg;
+  QString chessimg;
+
+  bool operator==(const userSetting&) const = default;
+};
+
+// The one instance. Its fields hold zeros until initSettings runs.
+extern userSetting settings;
+
+// Defaults, the processor count as thread number, then (when `load`) the
+// stored values, then the opening book's file located.
+void initSettings(bool load);
+void initSettings(bool load, int processorCount);
+
+// Every field to its default, except threadNumber.
+void setDefaults();
+
+// Whether the store exists and can be read, without creating it.
+[[nodiscard]] bool settingsKeyExists();
+
+// Reads the stored values into `settings`. False, with nothing changed, when
+// the store does not exist or cannot be read. Missing, empty, non-text and
+// out-of-range values leave their field as it is.
+bool loadSettings();
+
+// Writes every field except obformat, plus "Application Title" and "Version".
+// False, with nothing written, when the store cannot be created or written.
+bool saveSettings();
+
+// Writes one text value, creating the store when needed. False when the
+// store cannot be written or the name is empty.
+bool writeSetting(const QString& name, const QString& text);
+
+// Writes the current value of the field stored under `name` in its stored
+// text form; what menu commands use after changing one field. False for a
+// name that is not a stored field.
+bool writeSettingValue(const QString& name);
+
+// Stored text to flag: "true" in any letter case, surrounded by blanks or
+// control characters (and "~" counting as a blank), or exactly "1".
+[[nodiscard]] bool parseFlag(const QString& text);
+
+// The record changes and writes of "Reset AI Parameters": the search and
+// rule options back to their defaults, each written at once. The caller does
+// the guards, the confirmation and the log line. False when a write failed.
+bool resetAIParameterSettings();
+
+// Full file name of the store, for messages and tests.
+[[nodiscard]] QString settingsLocation();
+
+// The search's view of the record.
+[[nodiscard]] SearchOptions searchOptionsFrom(const userSetting& from);
+
+}  // namespace tavoli
