@@ -165,8 +165,9 @@ __extension__ typedef unsigned __int128 Bits;
 constexpr Bits cellBit(int c) { return static_cast<Bits>(1) << c; }
 
 // The same from a table: a variable shift of 128 bits costs more.
+// Entry 90 is the empty set, for targets that do not exist.
 struct CellBits {
-  Bits bit[90];
+  Bits bit[91];
 };
 constexpr CellBits buildCellBits() {
   CellBits t{};
@@ -265,7 +266,11 @@ constexpr ReachTables buildReach() {
 constexpr ReachTables reachTables = buildReach();
 
 // A mask that is all ones when the flag is set.
-inline Bits keepIf(bool flag) { return -static_cast<Bits>(flag); }
+// m when the flag is set, else the empty set.
+[[gnu::always_inline]] inline Bits maskIf(bool flag, Bits m) {
+  const std::uint64_t keep = -static_cast<std::uint64_t>(flag);
+  return m & (static_cast<Bits>(keep) << 64 | keep);
+}
 
 // Scratch of one call.
 struct Scan {
@@ -298,10 +303,8 @@ template <bool tank>
   const int l = tank ? left.first : left.second;
   const int d = tank ? down.first : down.second;
   const int u = tank ? up.first : up.second;
-  reach |= keepIf(r < 9) & cellBits.bit[y * 9 + (r < 9 ? r : 0)];
-  reach |= keepIf(l >= 0) & cellBits.bit[y * 9 + (l >= 0 ? l : 0)];
-  reach |= keepIf(d < 10) & cellBits.bit[(d < 10 ? d : 0) * 9 + x];
-  reach |= keepIf(u >= 0) & cellBits.bit[(u >= 0 ? u : 0) * 9 + x];
+  reach |= cellBits.bit[r < 9 ? y * 9 + r : 90] | cellBits.bit[l >= 0 ? y * 9 + l : 90] |
+           cellBits.bit[d < 10 ? d * 9 + x : 90] | cellBits.bit[u >= 0 ? u * 9 + x : 90];
 }
 
 // The Cannon's threat on the enemy King.
@@ -335,13 +338,13 @@ template <PieceCode P>
     } else if constexpr (kind == Horse) {
       const auto& leg = reachTables.leg[c];
       const auto& jump = reachTables.jump[c];
-      reach = (keepIf(cell[leg[0]] == 0) & jump[0]) | (keepIf(cell[leg[1]] == 0) & jump[1]) |
-              (keepIf(cell[leg[2]] == 0) & jump[2]) | (keepIf(cell[leg[3]] == 0) & jump[3]);
+      reach = maskIf(cell[leg[0]] == 0, jump[0]) | maskIf(cell[leg[1]] == 0, jump[1]) |
+              maskIf(cell[leg[2]] == 0, jump[2]) | maskIf(cell[leg[3]] == 0, jump[3]);
     } else if constexpr (kind == Elephant) {
       const auto& eye = reachTables.eye[c];
       const auto& step = reachTables.step[own][c];
-      reach = (keepIf(cell[eye[0]] == 0) & step[0]) | (keepIf(cell[eye[1]] == 0) & step[1]) |
-              (keepIf(cell[eye[2]] == 0) & step[2]) | (keepIf(cell[eye[3]] == 0) & step[3]);
+      reach = maskIf(cell[eye[0]] == 0, step[0]) | maskIf(cell[eye[1]] == 0, step[1]) |
+              maskIf(cell[eye[2]] == 0, step[2]) | maskIf(cell[eye[3]] == 0, step[3]);
     } else {
       constexpr int table = kind == King      ? (bottom ? BottomKingSteps : TopKingSteps)
                             : kind == Guard   ? (bottom ? BottomGuardSteps : TopGuardSteps)
@@ -441,13 +444,20 @@ std::int32_t evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
     scan.packedRows[y >> 2] |= static_cast<std::uint64_t>(scan.rowBits[y]) << (16 * (y & 3));
   }
 
+  // Counts and per-code sets, each half of the board in its own word.
   std::int32_t counts[15] = {};
-  for (Bits& m : scan.code) m = 0;
-  forEachCell(occ, [&](int c) __attribute__((always_inline)) {
-    const PieceCode p = cell[c];
-    ++counts[p];
-    scan.code[p] |= cellBits.bit[c];
-  });
+  std::uint64_t codeHalves[2][15] = {};
+  for (int half = 0; half < 2; ++half) {
+    for (std::uint64_t m = occupied[half]; m != 0; m &= m - 1) {
+      const int at = __builtin_ctzll(m);
+      const PieceCode p = cell[64 * half + at];
+      ++counts[p];
+      codeHalves[half][p] |= std::uint64_t{1} << at;
+    }
+  }
+  for (int code = 0; code < 15; ++code) {
+    scan.code[code] = static_cast<Bits>(codeHalves[0][code]) | static_cast<Bits>(codeHalves[1][code]) << 64;
+  }
 
   for (int code = 1; code <= 14; ++code) pieceCount[code] = counts[code];
   eval.bottomPieces = counts[8] + counts[9] + counts[10] + counts[11] + counts[12] + counts[13] + counts[14];
