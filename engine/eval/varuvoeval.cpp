@@ -24,12 +24,14 @@
 // The score is a sum, so the order pieces are visited in does not change it,
 // and a King attacked by the side to move decides the score whichever
 // attacker is found first, so that test is made once, on the unions.
+// A mask holds a cell once: only a King standing outside its palace (which
+// no loaded or played position has) could list one square twice.
 
 namespace tavoli {
 namespace {
 
-constexpr int cellCol(int c) { return c % 9; }  // 0-based column
-constexpr int cellRow(int c) { return c / 9; }  // 0-based row
+constexpr int cellCol(int c) { return c % 9; }                        // 0-based column
+constexpr int cellRow(int c) { return c / 9; }                        // 0-based row
 constexpr int cellAt(int x, int y) { return (y - 1) * 9 + (x - 1); }  // 1-based in
 
 // Piece values without the Guard/Elephant bonuses: [endgame][code][cell].
@@ -121,7 +123,6 @@ inline std::int32_t pairBonus(const PieceCode* cell, PieceCode p, int c, int s) 
   }
 }
 
-
 // Occupancy of one column (10 bits, bit y = row y), gathered from the row
 // occupancies packed four rows to a word, 16 bits a row: a multiply moves
 // bit x of each 16-bit lane to four adjacent bits at the top.
@@ -179,10 +180,10 @@ constexpr CellBits cellBits = buildCellBits();
 inline bool hasCell(Bits m, int c) { return ((m >> c) & 1u) != 0; }
 
 // Bits set. The builtin is one instruction where the processor has it (see
-// the clones of evaluateBoard below), a short bit-twiddling sequence where
-// it does not.
+// the clones of evaluateBoard below), a library routine where it does not.
 [[gnu::always_inline]] inline int countCells(Bits m) {
-  return __builtin_popcountll(static_cast<std::uint64_t>(m)) + __builtin_popcountll(static_cast<std::uint64_t>(m >> 64));
+  return __builtin_popcountll(static_cast<std::uint64_t>(m)) +
+         __builtin_popcountll(static_cast<std::uint64_t>(m >> 64));
 }
 
 // Calls f(cell) for every cell of the set, in scan order.
@@ -196,11 +197,11 @@ template <typename F>
 enum FixedReach { TopKingSteps, BottomKingSteps, TopGuardSteps, BottomGuardSteps, TopSoldierSteps, BottomSoldierSteps };
 
 struct ReachTables {
-  Bits fixed[6][90];          // pieces whose reach never depends on the board
-  std::uint8_t leg[90][4];    // Horse legs: left, right, up, down (own cell when off the board)
-  Bits jump[90][4];           // the Horse targets behind each leg
-  std::uint8_t eye[90][4];    // Elephant eyes: up-left, down-right, up-right, down-left
-  Bits step[2][90][4];        // the Elephant target behind each eye, [0] Bottom, [1] Top
+  Bits fixed[6][90];        // pieces whose reach never depends on the board
+  std::uint8_t leg[90][4];  // Horse legs: left, right, up, down (own cell when off the board)
+  Bits jump[90][4];         // the Horse targets behind each leg
+  std::uint8_t eye[90][4];  // Elephant eyes: up-left, down-right, up-right, down-left
+  Bits step[2][90][4];      // the Elephant target behind each eye, [0] Bottom, [1] Top
 };
 
 constexpr ReachTables buildReach() {
@@ -265,7 +266,6 @@ constexpr ReachTables buildReach() {
 
 constexpr ReachTables reachTables = buildReach();
 
-// A mask that is all ones when the flag is set.
 // m when the flag is set, else the empty set.
 [[gnu::always_inline]] inline Bits maskIf(bool flag, Bits m) {
   const std::uint64_t keep = -static_cast<std::uint64_t>(flag);
@@ -277,9 +277,9 @@ struct Scan {
   const PieceCode* cell;
   const std::int32_t (*values)[90];
   std::int32_t extra[15];
-  Bits side[2];        // occupancy by side flag: [0] Bottom, [1] Top
-  Bits code[15];       // occupancy by code
-  Bits reachOf[2];     // union of the reaches of each side's pieces
+  Bits side[2];     // occupancy by side flag: [0] Bottom, [1] Top
+  Bits code[15];    // occupancy by code
+  Bits reachOf[2];  // union of the reaches of each side's pieces
   unsigned rowBits[10];
   std::uint64_t packedRows[3];
   int kingCell[2];     // findKing's answer per side flag, -1 when none
@@ -327,56 +327,60 @@ template <PieceCode P>
   constexpr int own = bottom ? 0 : 1;
   constexpr PieceKind kind = kindOf(P);
   const PieceCode* cell = scan.cell;
-  forEachCell(scan.code[P], [&](int c) __attribute__((always_inline)) {
-    const std::int32_t v = scan.valueAt(P, c);
-    std::int32_t b = 0;
-    std::int32_t mob = 0;
-    Bits reach = 0;
-    if constexpr (kind == Tank || kind == Cannon) {
-      rays<kind == Tank>(scan, c, reach, mob);
-      if constexpr (kind == Cannon) b += cannonThreat(scan, c, scan.kingCell[own ^ 1]);
-    } else if constexpr (kind == Horse) {
-      const auto& leg = reachTables.leg[c];
-      const auto& jump = reachTables.jump[c];
-      reach = maskIf(cell[leg[0]] == 0, jump[0]) | maskIf(cell[leg[1]] == 0, jump[1]) |
-              maskIf(cell[leg[2]] == 0, jump[2]) | maskIf(cell[leg[3]] == 0, jump[3]);
-    } else if constexpr (kind == Elephant) {
-      const auto& eye = reachTables.eye[c];
-      const auto& step = reachTables.step[own][c];
-      reach = maskIf(cell[eye[0]] == 0, step[0]) | maskIf(cell[eye[1]] == 0, step[1]) |
-              maskIf(cell[eye[2]] == 0, step[2]) | maskIf(cell[eye[3]] == 0, step[3]);
-    } else {
-      constexpr int table = kind == King      ? (bottom ? BottomKingSteps : TopKingSteps)
-                            : kind == Guard   ? (bottom ? BottomGuardSteps : TopGuardSteps)
-                                              : (bottom ? BottomSoldierSteps : TopSoldierSteps);
-      reach = reachTables.fixed[table][c];
-      if constexpr (kind == King) {
-        // Kings facing on an open file: the first enemy King on the
-        // column's far palace rows, with nothing between.
-        constexpr PieceCode enemyKing = bottom ? TopKing : BottomKing;
-        const int first = cellCol(c) + (bottom ? 0 : 63);
-        for (int s = first; s < first + 27; s += 9) {
-          if (cell[s] != enemyKing) continue;
-          if (countBetweenCells(cell, c, s) == 0) reach |= cellBits.bit[s];
-          break;
+  forEachCell(
+      scan.code[P], [&](int c) __attribute__((always_inline)) {
+        const std::int32_t v = scan.valueAt(P, c);
+        std::int32_t b = 0;
+        std::int32_t mob = 0;
+        Bits reach = 0;
+        if constexpr (kind == Tank || kind == Cannon) {
+          rays<kind == Tank>(scan, c, reach, mob);
+          if constexpr (kind == Cannon) b += cannonThreat(scan, c, scan.kingCell[own ^ 1]);
+        } else if constexpr (kind == Horse) {
+          const auto& leg = reachTables.leg[c];
+          const auto& jump = reachTables.jump[c];
+          reach = maskIf(cell[leg[0]] == 0, jump[0]) | maskIf(cell[leg[1]] == 0, jump[1]) |
+                  maskIf(cell[leg[2]] == 0, jump[2]) | maskIf(cell[leg[3]] == 0, jump[3]);
+        } else if constexpr (kind == Elephant) {
+          const auto& eye = reachTables.eye[c];
+          const auto& step = reachTables.step[own][c];
+          reach = maskIf(cell[eye[0]] == 0, step[0]) | maskIf(cell[eye[1]] == 0, step[1]) |
+                  maskIf(cell[eye[2]] == 0, step[2]) | maskIf(cell[eye[3]] == 0, step[3]);
+        } else {
+          constexpr int table = kind == King    ? (bottom ? BottomKingSteps : TopKingSteps)
+                                : kind == Guard ? (bottom ? BottomGuardSteps : TopGuardSteps)
+                                                : (bottom ? BottomSoldierSteps : TopSoldierSteps);
+          reach = reachTables.fixed[table][c];
+          if constexpr (kind == King) {
+            // Kings facing on an open file: the first enemy King on the
+            // column's far palace rows, with nothing between.
+            constexpr PieceCode enemyKing = bottom ? TopKing : BottomKing;
+            const int first = cellCol(c) + (bottom ? 0 : 63);
+            for (int s = first; s < first + 27; s += 9) {
+              if (cell[s] != enemyKing) continue;
+              if (countBetweenCells(cell, c, s) == 0) reach |= cellBits.bit[s];
+              break;
+            }
+          }
         }
-      }
-    }
-    scan.reachOf[own] |= reach;
-    const Bits enemies = reach & scan.side[own ^ 1];
-    if constexpr (kind == Tank || kind == Cannon) {
-      mob += countCells(enemies);
-    } else {
-      mob = countCells(reach & ~scan.side[own]);
-    }
-    forEachCell(enemies, [&](int s) __attribute__((always_inline)) { b += 50 + (scan.valueAt(cell[s], s) - v) / 64; });
-    if constexpr (kind != King && kind != Tank) {
-      const Bits pairs = reach & scan.code[P];
-      if (pairs != 0) forEachCell(pairs, [&](int s) __attribute__((always_inline)) { b += pairBonus(cell, P, c, s); });
-    }
-    const std::int32_t score = b + MobilityWeight[kind] * mob + v;
-    scan.total += bottom ? -score : score;
-  });
+        scan.reachOf[own] |= reach;
+        const Bits enemies = reach & scan.side[own ^ 1];
+        if constexpr (kind == Tank || kind == Cannon) {
+          mob += countCells(enemies);
+        } else {
+          mob = countCells(reach & ~scan.side[own]);
+        }
+        forEachCell(
+            enemies, [&](int s) __attribute__((always_inline)) { b += 50 + (scan.valueAt(cell[s], s) - v) / 64; });
+        if constexpr (kind != King && kind != Tank) {
+          const Bits pairs = reach & scan.code[P];
+          if (pairs != 0)
+            forEachCell(
+                pairs, [&](int s) __attribute__((always_inline)) { b += pairBonus(cell, P, c, s); });
+        }
+        const std::int32_t score = b + MobilityWeight[kind] * mob + v;
+        scan.total += bottom ? -score : score;
+      });
 }
 
 template <int... codes>
@@ -389,7 +393,8 @@ template <int... codes>
 #if defined(__x86_64__) && defined(__ELF__) && !defined(__POPCNT__)
 [[gnu::target_clones("popcnt", "default")]]
 #endif
-std::int32_t evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
+std::int32_t
+evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
   const PieceCode* cell = board.cells.data();
   auto& pieceCount = eval.pieceCount;
 
@@ -461,7 +466,8 @@ std::int32_t evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
 
   for (int code = 1; code <= 14; ++code) pieceCount[code] = counts[code];
   eval.bottomPieces = counts[8] + counts[9] + counts[10] + counts[11] + counts[12] + counts[13] + counts[14];
-  eval.totalPieces = counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7] + eval.bottomPieces;
+  eval.totalPieces =
+      counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7] + eval.bottomPieces;
   eval.bottomMajors = counts[BottomTank] + counts[BottomHorse] + counts[BottomCannon];
   eval.topMajors = counts[TopTank] + counts[TopHorse] + counts[TopCannon];
   eval.majorPieces = eval.bottomMajors + eval.topMajors;
@@ -493,18 +499,19 @@ std::int32_t evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
   const Bits defended = (scan.reachOf[1] & top) | (scan.reachOf[0] & bottom);
   const Bits calm = defended & ~attacked;
   std::int32_t total = scan.total + 10 * (countCells(calm & top) - countCells(calm & bottom));
-  forEachCell(attacked, [&](int c) __attribute__((always_inline)) {
-    const PieceCode p = cell[c];
-    const std::int32_t w = scan.valueAt(p, c) / 16;
-    const bool isDefended = hasCell(defended, c);
-    std::int32_t penalty = 0;
-    if (sideOf(p) == side) {
-      penalty = p == TopKing || p == BottomKing ? 20 : (isDefended ? w : 2 * w);
-    } else {
-      penalty = isDefended ? w : 8 * w;
-    }
-    total += p > 7 ? penalty : -penalty;
-  });
+  forEachCell(
+      attacked, [&](int c) __attribute__((always_inline)) {
+        const PieceCode p = cell[c];
+        const std::int32_t w = scan.valueAt(p, c) / 16;
+        const bool isDefended = hasCell(defended, c);
+        std::int32_t penalty = 0;
+        if (sideOf(p) == side) {
+          penalty = p == TopKing || p == BottomKing ? 20 : (isDefended ? w : 2 * w);
+        } else {
+          penalty = isDefended ? w : 8 * w;
+        }
+        total += p > 7 ? penalty : -penalty;
+      });
   return total;
 }
 

@@ -9,6 +9,7 @@
 #include "board/cmgenerator.h"
 #include "board/kings.h"
 #include "board/types.h"
+#include "boards.h"
 #include "eval/chessevaluation.h"
 #include "eval/varuvoeval.h"
 #include "search/random.h"
@@ -16,17 +17,9 @@
 namespace tavoli {
 namespace {
 
-struct Placed {
-  PieceCode code;
-  int x;
-  int y;
-};
+using testing::Placed;
 
-Board boardOf(std::initializer_list<Placed> pieces) {
-  Board b{};
-  for (const Placed& p : pieces) b.at(p.x, p.y) = p.code;
-  return b;
-}
+Board boardOf(std::initializer_list<Placed> pieces) { return testing::boardWith(pieces); }
 
 // The evaluation written the slow way, step by step as the rules read, on the
 // base class's building blocks. The fast varuvoEval must agree with it on
@@ -470,8 +463,7 @@ TEST(Evaluate, CannonThreats) {
       {"open line, off the centre, (5, K.Y) taken",
        {{TopKing, 4, 1}, {BottomKing, 4, 9}, {TopCannon, 1, 9}, {BottomGuard, 5, 9}}},
       {"open line, off the centre, (5, K.Y) empty", {{TopKing, 4, 1}, {BottomKing, 4, 8}, {TopCannon, 1, 8}}},
-      {"open line, off the centre, the King on (5, K.Y)",
-       {{TopKing, 4, 1}, {BottomKing, 5, 9}, {TopCannon, 1, 9}}},
+      {"open line, off the centre, the King on (5, K.Y)", {{TopKing, 4, 1}, {BottomKing, 5, 9}, {TopCannon, 1, 9}}},
       {"open line on the centre, flanks taken",
        {{TopKing, 4, 1}, {BottomKing, 5, 10}, {TopCannon, 5, 4}, {BottomGuard, 4, 10}, {BottomGuard, 6, 10}}},
       {"open line on the centre, flanks empty", {{TopKing, 4, 1}, {BottomKing, 5, 10}, {BottomCannon, 5, 4}}},
