@@ -455,13 +455,12 @@ evaluateBoard(varuvoEval& eval, const Board& board, Side side) {
   for (int half = 0; half < 2; ++half) {
     for (std::uint64_t m = occupied[half]; m != 0; m &= m - 1) {
       const int at = __builtin_ctzll(m);
-      const PieceCode p = cell[64 * half + at];
-      ++counts[p];
-      codeHalves[half][p] |= std::uint64_t{1} << at;
+      codeHalves[half][cell[64 * half + at]] |= std::uint64_t{1} << at;
     }
   }
   for (int code = 0; code < 15; ++code) {
     scan.code[code] = static_cast<Bits>(codeHalves[0][code]) | static_cast<Bits>(codeHalves[1][code]) << 64;
+    counts[code] = __builtin_popcountll(codeHalves[0][code]) + __builtin_popcountll(codeHalves[1][code]);
   }
 
   for (int code = 1; code <= 14; ++code) pieceCount[code] = counts[code];
