@@ -66,7 +66,7 @@ void BM_EvaluateGamePositions(benchmark::State& state) {
   for (auto _ : state) {
     const Leaf& leaf = positions[i];
     benchmark::DoNotOptimize(e.evaluate(leaf.board, leaf.side));
-    i = (i + 1) % positions.size();
+    i = (i + 1) & (positions.size() - 1);  // a power of two: no division in the loop
   }
 }
 BENCHMARK(BM_EvaluateGamePositions);
