@@ -442,15 +442,15 @@ TEST(Evaluate, AttackedPiecePenalties) {
   const std::int32_t top = 9999 + 4 + 570 + 80 - 70;
   const std::int32_t bottom = 9999 + 4 + 1500 + 120 + 50 - 14;
   EXPECT_EQ(e.evaluate(undefended, Top), top - bottom);
-  // With a defender not under attack: the defended King and Horse gain 10
-  // and lose w; the Top Tank adds its own worth.
-  LiteralEval literal;
-  EXPECT_EQ(e.evaluate(defended, Top), literal.evaluate(defended, Top));
+  // Defended: the Horse loses w = 35 only; the Top King, defended by the new
+  // Tank and attacked by nobody, gains 10. Top King 9999 + 4 + 10, Tank 1500
+  // + 8 x 3, Horse 570 + 80 - 35; Bottom King 9999 + 4, Tank 1500 + 120 + 36.
+  EXPECT_EQ(e.evaluate(defended, Top), (10013 + 1524 + 615) - (10003 + 1656));
 }
 
 TEST(Evaluate, CannonThreats) {
-  // A Cannon's threat on the enemy King shows in the difference between the
-  // Cannon on a square and the same Cannon worth counted without it.
+  // Each way a Cannon can threaten the enemy King, fast against literal with
+  // either side to move.
   struct Case {
     const char* what;
     std::initializer_list<Placed> pieces;
