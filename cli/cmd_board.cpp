@@ -9,18 +9,12 @@
 #include "commands.h"
 #include "eval/varuvoeval.h"
 #include "position.h"
+#include "search/booknotation.h"
 
 namespace tavoli::cli {
 namespace {
 
-std::string bookText(const Move& m) {
-  std::string s(4, ' ');
-  s[0] = static_cast<char>('A' + m.fromX - 1);
-  s[1] = static_cast<char>('0' + m.fromY - 1);
-  s[2] = static_cast<char>('A' + m.toX - 1);
-  s[3] = static_cast<char>('0' + m.toY - 1);
-  return s;
-}
+std::string bookText(const Move& m) { return writeBookMove({m.fromX, m.fromY, m.toX, m.toY}); }
 
 // Reads a whole number in [lo, hi]; false on anything else.
 bool parseInt(const std::string& text, int lo, int hi, int& value) {

@@ -8,6 +8,9 @@
 
 namespace tavoli {
 
+// Weight of one reachable square (empty or holding an enemy), by PieceKind.
+inline constexpr std::array<std::int32_t, 8> MobilityWeight = {0, 2, 8, 20, 7, 0, 2, 18};
+
 class varuvoEval : public ChessEvaluation {
  public:
   [[nodiscard]] std::int32_t evaluate(const Board& board, Side side) override;
