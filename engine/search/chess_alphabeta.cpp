@@ -5,7 +5,6 @@
 
 #include "eval/chessevaluation.h"
 #include "eval/varuvoeval.h"
-#include "eval/varuvofast.h"
 
 namespace tavoli {
 
@@ -123,7 +122,8 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
 
   // Step 5: leaf.
   if (d == 0) {
-    const std::int32_t e = fastVaruvo ? varuvoScore(*evaluator, board, stm) : evaluator->evaluate(board, stm);
+    const std::int32_t e = fastVaruvo ? static_cast<varuvoEval*>(evaluator)->varuvoEval::evaluate(board, stm)
+                                      : evaluator->evaluate(board, stm);
     const std::int32_t value = stm == Top ? e : wrapNeg(e);
     if (useTable) tt->store(stm, exact, 0, value);
     return value;

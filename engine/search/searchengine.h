@@ -38,8 +38,8 @@ class SearchEngine {
   virtual void search(const Board& position, std::int32_t& score) = 0;
 
   void setGenerator(CMgenerator* g) { generator = g; }
-  // The program's own evaluation is scored by its fast twin (same result);
-  // any other evaluation through its virtual evaluate.
+  // The program's own evaluation is called directly at the leaves (no
+  // virtual dispatch); any other through its virtual evaluate.
   void setEvaluator(ChessEvaluation* e);
   void setSide(Side s) { side = static_cast<Side>(s & 1); }
   void setDepth(std::int32_t d) { rootDepth.store(d, std::memory_order_relaxed); }

@@ -414,8 +414,8 @@ TEST(AlphaBeta, NullMoveConditions) {
       {"opening", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", true},
       {"in check", "rnbakabnr/9/4c2c1/p1p1p1p1p/9/9/P1P3P1P/1C5C1/9/RNBAKABNR w", false},
       {"endgame", "r1bakab2/9/9/p1p1p1p1p/9/9/P1P1P1P1P/9/9/R1BAKAB2 w", false},
-      {"six pieces", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/9/1C7/9/RNBAKA3 w", false},
-      {"seven pieces", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P8/1C7/9/RNBAKA3 w", true},
+      {"six pieces", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/9/1C7/9/RNBAK4 w", false},
+      {"seven pieces", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P8/1C7/9/RNBAK4 w", true},
   };
   for (const NullCase& c : cases) {
     SCOPED_TRACE(c.name);
