@@ -7,6 +7,7 @@
 #include "board/fen.h"
 #include "boards.h"
 #include "eval/varuvoeval.h"
+#include "search/booknotation.h"
 #include "search/chess_alphabeta.h"
 #include "search/random.h"
 #include "search/zobrist.h"
@@ -458,6 +459,63 @@ TEST(AlphaBeta, LeavesStateAsFound) {
   EXPECT_EQ(rig.searcher.getBoard(), InitialBoard);
   EXPECT_EQ(rig.searcher.getSearchPly(), 0);
   EXPECT_EQ(rig.searcher.getTable()->key, key);
+}
+
+}  // namespace
+}  // namespace tavoli
+
+namespace tavoli {
+namespace {
+
+// Fixed depth and seed give fixed results: a change here is a change of the
+// search (or of what it calls), to be made on purpose.
+struct RegressionCase {
+  const char* fen;
+  const char* mode;
+  int depth;
+  std::uint32_t seed;
+  bool nullmove;
+  bool hash;
+  const char* best;
+  std::int32_t score;
+  std::uint64_t nodes;
+};
+
+constexpr const char* startFen = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w";
+constexpr const char* middleFen = "r2akab2/4n4/b1n1c2c1/p1p3p1p/4p4/6P2/P1P1P3P/1CN1B1NC1/4A4/R2AK1B1R w";
+
+const RegressionCase regressionCases[] = {
+    {startFen, "plain", 1, 1, true, true, "H7H0", 295, 46},
+    {startFen, "plain", 4, 1, true, true, "B7E7", 0, 16135},
+    {startFen, "mtd", 4, 1, true, true, "B7E7", 0, 7388},
+    {startFen, "aspiration", 4, 1, true, true, "B7E7", 0, 15684},
+    {startFen, "mtd", 5, 1, true, true, "B7E7", 197, 121206},
+    {startFen, "plain", 5, 1, false, false, "B7E7", 197, 174710},
+    {middleFen, "mtd", 4, 7, true, true, "H7H4", 1492, 12787},
+};
+
+TEST(SearchRegression, FixedDepthAndSeed) {
+  for (const RegressionCase& c : regressionCases) {
+    SCOPED_TRACE(std::string(c.mode) + " depth " + std::to_string(c.depth));
+    const FenResult fen = parseFen(c.fen);
+    ASSERT_TRUE(fen.position) << fen.error;
+    SearchOptions options;
+    options.nullmove = c.nullmove;
+    options.hash = c.hash;
+    options.mtd = std::string(c.mode) == "mtd";
+    options.aspiration = std::string(c.mode) == "aspiration";
+    Rig rig(options);
+    setRandomSeed(c.seed);
+    fillZobristKeys();
+    rig.searcher.setSide(fen.position->sideToMove);
+    rig.searcher.setDepth(c.depth);
+    std::int32_t score = 0;
+    rig.searcher.search(fen.position->board, score);
+    const Move best = rig.best();
+    EXPECT_EQ(writeBookMove({best.fromX, best.fromY, best.toX, best.toY}), c.best);
+    EXPECT_EQ(best.score, c.score);
+    EXPECT_EQ(rig.searcher.getNodes(), c.nodes);
+  }
 }
 
 }  // namespace
