@@ -1,6 +1,7 @@
 #include "search/chess_alphabeta.h"
 
 #include "board/chessman.h"
+#include <algorithm>
 #include <typeinfo>
 
 #include "eval/chessevaluation.h"
@@ -40,25 +41,42 @@ void SearchEngine::setEvaluator(ChessEvaluation* e) {
   fastVaruvo = e != nullptr && typeid(*e) == typeid(varuvoEval);
 }
 
-void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
-  const Move pivot = list[static_cast<std::size_t>(lo)];
+namespace {
+
+// What the sort moves around: the key and the slot the move came from; the
+// moves themselves are placed once at the end.
+struct SortKey {
+  std::int32_t score;
+  std::int32_t slot;
+};
+
+void quicksort(SortKey* a, int lo, int hi) {
+  const SortKey pivot = a[lo];
   int i = lo;
   int j = hi;
   while (j > i) {
-    while (i < j && list[static_cast<std::size_t>(j)].score <= pivot.score) --j;
-    if (i < j) {
-      list[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(j)];
-      ++i;
-    }
-    while (j > i && list[static_cast<std::size_t>(i)].score >= pivot.score) ++i;
-    if (j > i) {
-      list[static_cast<std::size_t>(j)] = list[static_cast<std::size_t>(i)];
-      --j;
-    }
+    while (i < j && a[j].score <= pivot.score) --j;
+    if (i < j) a[i++] = a[j];
+    while (j > i && a[i].score >= pivot.score) ++i;
+    if (j > i) a[j--] = a[i];
   }
-  list[static_cast<std::size_t>(i)] = pivot;
-  if (i - 1 > lo) sortMoves(list, lo, i - 1);
-  if (i + 1 < hi) sortMoves(list, i + 1, hi);
+  a[i] = pivot;
+  if (i - 1 > lo) quicksort(a, lo, i - 1);
+  if (i + 1 < hi) quicksort(a, i + 1, hi);
+}
+
+}  // namespace
+
+void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
+  if (hi <= lo) return;  // one slot: the scheme puts it back where it was
+  std::array<SortKey, MaxMoves + 1> keys;
+  for (int i = lo; i <= hi; ++i) keys[static_cast<std::size_t>(i)] = {list[static_cast<std::size_t>(i)].score, i};
+  quicksort(keys.data(), lo, hi);
+  std::array<Move, MaxMoves + 1> moves;
+  std::copy(list.begin() + lo, list.begin() + hi + 1, moves.begin() + lo);
+  for (int i = lo; i <= hi; ++i) {
+    list[static_cast<std::size_t>(i)] = moves[static_cast<std::size_t>(keys[static_cast<std::size_t>(i)].slot)];
+  }
 }
 
 PositionKey Chess_AlphaBeta::childKey(PositionKey key, const Move& m) const {

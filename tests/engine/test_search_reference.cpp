@@ -25,6 +25,27 @@ std::int32_t plus(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// The sorting scheme exactly as written, moving whole moves.
+void referenceSort(MoveList& list, int lo, int hi) {
+  const Move pivot = list[static_cast<std::size_t>(lo)];
+  int i = lo, j = hi;
+  while (j > i) {
+    while (i < j && list[static_cast<std::size_t>(j)].score <= pivot.score) j = j - 1;
+    if (i < j) {
+      list[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(j)];
+      i = i + 1;
+    }
+    while (j > i && list[static_cast<std::size_t>(i)].score >= pivot.score) i = i + 1;
+    if (j > i) {
+      list[static_cast<std::size_t>(j)] = list[static_cast<std::size_t>(i)];
+      j = j - 1;
+    }
+  }
+  list[static_cast<std::size_t>(i)] = pivot;
+  if (i - 1 > lo) referenceSort(list, lo, i - 1);
+  if (i + 1 < hi) referenceSort(list, i + 1, hi);
+}
+
 class ReferenceSearcher : public SearchEngine {
  public:
   ReferenceSearcher() { setDepth(4); }
@@ -144,7 +165,7 @@ class ReferenceSearcher : public SearchEngine {
         break;
       }
     }
-    Chess_AlphaBeta::sortMoves(list, 2, n);
+    if (n >= 2) referenceSort(list, 2, n);
     int pvIndex = 0;
     bool alphaRaised = false, cutStored = false;
     for (int i = 1; i <= n; ++i) {
@@ -308,6 +329,22 @@ void compareIterations(bool realEval) {
         }
       }
     }
+  }
+}
+
+TEST(SearchReference, SortAgreesOnRandomKeys) {
+  setRandomSeed(5);
+  for (int round = 0; round < 2000; ++round) {
+    MoveList a{};
+    const int n = 1 + static_cast<int>(randomBelow(MaxMoves));
+    const std::uint32_t spread = 1 + randomBelow(round % 2 == 0 ? 8 : 100000);
+    for (int i = 1; i <= n; ++i) {
+      a[static_cast<std::size_t>(i)] = Move{i, i, i, i, i, static_cast<std::int32_t>(randomBelow(spread))};
+    }
+    MoveList b = a;
+    Chess_AlphaBeta::sortMoves(a, 2, n);
+    if (n >= 2) referenceSort(b, 2, n);
+    ASSERT_EQ(a, b) << "round " << round;
   }
 }
 
