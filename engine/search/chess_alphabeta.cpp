@@ -51,6 +51,13 @@ struct SortKey {
 };
 
 void quicksort(SortKey* a, int lo, int hi) {
+  // On a range already in order (highest first; equal keys are common) the
+  // scheme moves nothing, level after level: the pivot is the range's
+  // largest key, so the right-hand scan runs down to it and it stays put.
+  // Knowing that costs one pass instead of a quadratic number of scans.
+  int k = lo;
+  while (k < hi && a[k].score >= a[k + 1].score) ++k;
+  if (k == hi) return;
   const SortKey pivot = a[lo];
   int i = lo;
   int j = hi;
