@@ -209,7 +209,9 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   // Step 10: the rest by key.
   if (n >= 3) sortMoves(list, 2, n);
 
-  // Step 11: move loop.
+  // Step 11: move loop. Each child's table slot is requested one move
+  // ahead, so that its cache miss overlaps the previous child's search.
+  if (n >= 1) tt->prefetch(other, childKey(tt->key, list[1]));
   int pvIndex = 0;
   bool alphaRaised = false;
   bool cutStored = false;
@@ -219,7 +221,6 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
     const PositionKey keyBefore = tt->key;
     const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
     const PositionKey key = childKey(keyBefore, m);
-    // The next sibling's table slot loads while this child is searched.
     if (i < n) tt->prefetch(other, childKey(keyBefore, list[static_cast<std::size_t>(i + 1)]));
     tt->key = key;
     const PieceCode taken = makeMove(m);
