@@ -1,9 +1,9 @@
 #include "search/chess_alphabeta.h"
 
-#include "board/chessman.h"
 #include <algorithm>
 #include <typeinfo>
 
+#include "board/chessman.h"
 #include "eval/chessevaluation.h"
 #include "eval/varuvoeval.h"
 
@@ -165,8 +165,7 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
       const int first = stm == Top ? TopTank : BottomTank;
       bool hasOfficer = false;
       for (int c = first; c < first + 5; ++c) hasOfficer = hasOfficer || count[static_cast<std::size_t>(c)] != 0;
-      const std::int32_t own =
-          stm == Top ? evaluator->totalPieces - evaluator->bottomPieces : evaluator->bottomPieces;
+      const std::int32_t own = stm == Top ? evaluator->totalPieces - evaluator->bottomPieces : evaluator->bottomPieces;
       if (hasOfficer && own > 6) {
         makeNullMove();
         const std::int32_t v = wrapNeg(alphaBeta(d - 3, wrapNeg(beta), wrapAdd(wrapNeg(beta), 1), false));
@@ -199,8 +198,7 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   // Step 9: the best root move so far goes first, at every node.
   for (int i = 1; i <= n; ++i) {
     Move& m = list[static_cast<std::size_t>(i)];
-    if (m.fromX == bestMove.fromX && m.fromY == bestMove.fromY && m.toX == bestMove.toX &&
-        m.toY == bestMove.toY) {
+    if (m.fromX == bestMove.fromX && m.fromY == bestMove.fromY && m.toX == bestMove.toX && m.toY == bestMove.toY) {
       std::swap(m, list[1]);
       break;
     }

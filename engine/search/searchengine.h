@@ -63,9 +63,7 @@ class SearchEngine {
   void resetNodes() { nodes = 0; }
 
   [[nodiscard]] std::int32_t getSearchPly() const { return searchPly; }
-  [[nodiscard]] std::int32_t historyAt(Square from, Square to) const {
-    return historyTable[historyIndex(from, to)];
-  }
+  [[nodiscard]] std::int32_t historyAt(Square from, Square to) const { return historyTable[historyIndex(from, to)]; }
   void setHistoryAt(Square from, Square to, std::int32_t value) { historyTable[historyIndex(from, to)] = value; }
   [[nodiscard]] const Board& getBoard() const { return board; }
   [[nodiscard]] Side getSide() const { return side; }

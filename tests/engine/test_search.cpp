@@ -61,11 +61,8 @@ PositionKey keyAfter(const Board& b, const Move& m) {
 bool sameSquares(const Move& a, const Move& b) { return a.from() == b.from() && a.to() == b.to(); }
 
 // Top's lone King on (5, 1) whose three moves all walk into an attack.
-const Board allIllegal = boardWith({{TopKing, 5, 1},
-                                    {BottomKing, 6, 10},
-                                    {BottomTank, 4, 8},
-                                    {BottomTank, 6, 8},
-                                    {BottomHorse, 3, 3}});
+const Board allIllegal =
+    boardWith({{TopKing, 5, 1}, {BottomKing, 6, 10}, {BottomTank, 4, 8}, {BottomTank, 6, 8}, {BottomHorse, 3, 3}});
 
 TEST(MateScore, GrowsWithDepth) {
   EXPECT_EQ(mateScore(0), 30000);
@@ -82,8 +79,7 @@ struct MissingKingCase {
 TEST(AlphaBeta, MissingKingScoresByDepth) {
   // Top's King is gone; Bottom's stands.
   const Board b = boardWith({{BottomKing, 5, 10}, {TopTank, 1, 1}});
-  const MissingKingCase cases[] = {
-      {Bottom, 4, 31280}, {Top, 4, -31280}, {Bottom, 1, 30320}, {Top, 7, -32240}};
+  const MissingKingCase cases[] = {{Bottom, 4, 31280}, {Top, 4, -31280}, {Bottom, 1, 30320}, {Top, 7, -32240}};
   for (const MissingKingCase& c : cases) {
     Rig rig;
     rig.open(b, c.side, c.depth);
@@ -117,8 +113,7 @@ TEST(AlphaBeta, EveryMoveIllegal) {
 TEST(AlphaBeta, EveryMoveRepeatedStoresMinusInfAsUpperBound) {
   Rig rig;
   const Board b = boardWith({{TopKing, 5, 1}, {BottomKing, 4, 10}});
-  const std::vector<PositionKey> keys = {keyAfter(b, {TopKing, 5, 1, 4, 1, 0}),
-                                         keyAfter(b, {TopKing, 5, 1, 6, 1, 0}),
+  const std::vector<PositionKey> keys = {keyAfter(b, {TopKing, 5, 1, 4, 1, 0}), keyAfter(b, {TopKing, 5, 1, 6, 1, 0}),
                                          keyAfter(b, {TopKing, 5, 1, 5, 2, 0})};
   rig.searcher.setGameKeys({keys, 3});
   rig.open(b, Top, 1);
@@ -190,12 +185,12 @@ TEST(AlphaBeta, OrderingKeysSaturateAtInf) {
     std::int32_t key;
   };
   const Case cases[] = {
-      {{BottomTank, 5, 5, 5, 1, 0}, INF - 225, INF},          // King victim 210 + Tank 15
+      {{BottomTank, 5, 5, 5, 1, 0}, INF - 225, INF},  // King victim 210 + Tank 15
       {{BottomTank, 5, 5, 5, 1, 0}, INF - 226, INF - 1},
-      {{BottomTank, 5, 5, 5, 4, 0}, INF - 166, INF - 1},      // Tank 15 + check 150
+      {{BottomTank, 5, 5, 5, 4, 0}, INF - 166, INF - 1},  // Tank 15 + check 150
       {{BottomTank, 5, 5, 5, 4, 0}, INF - 10, INF},
-      {{BottomTank, 5, 5, 1, 5, 0}, NegInf, NegInf + 15},     // quiet Tank move
-      {{BottomKing, 4, 10, 4, 9, 0}, NegInf, NegInf},         // no bonus, untouched
+      {{BottomTank, 5, 5, 1, 5, 0}, NegInf, NegInf + 15},  // quiet Tank move
+      {{BottomKing, 4, 10, 4, 9, 0}, NegInf, NegInf},      // no bonus, untouched
       {{BottomKing, 4, 10, 4, 9, 0}, 1000, 1000},
   };
   for (const Case& c : cases) {
@@ -220,7 +215,8 @@ TEST(AlphaBeta, BestMoveTriedFirstAndRestSorted) {
   EXPECT_TRUE(sameSquares(list[1], lowest));
   int n = 2;
   while (list[static_cast<std::size_t>(n + 1)].piece != 0 && n < MaxMoves) ++n;
-  for (int i = 2; i < n; ++i) EXPECT_GE(list[static_cast<std::size_t>(i)].score, list[static_cast<std::size_t>(i + 1)].score);
+  for (int i = 2; i < n; ++i)
+    EXPECT_GE(list[static_cast<std::size_t>(i)].score, list[static_cast<std::size_t>(i + 1)].score);
 }
 
 TEST(AlphaBeta, QuicksortOrdersDescending) {
@@ -230,7 +226,8 @@ TEST(AlphaBeta, QuicksortOrdersDescending) {
   for (int i = 1; i <= n; ++i) list[static_cast<std::size_t>(i)] = Move{i, 0, 0, 0, 0, scores[i - 1]};
   Chess_AlphaBeta::sortMoves(list, 2, n);
   EXPECT_EQ(list[1].score, 5);  // slot 1 stays
-  for (int i = 2; i < n; ++i) EXPECT_GE(list[static_cast<std::size_t>(i)].score, list[static_cast<std::size_t>(i + 1)].score);
+  for (int i = 2; i < n; ++i)
+    EXPECT_GE(list[static_cast<std::size_t>(i)].score, list[static_cast<std::size_t>(i + 1)].score);
   // Equal keys are left in the scheme's own order.
   const int order[] = {1, 6, 8, 4, 3, 9, 7, 2, 5};
   for (int i = 1; i <= n; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)].piece, order[i - 1]);
@@ -243,7 +240,8 @@ TEST(AlphaBeta, HistoryIncrementWrapsIn32Bits) {
   };
   // The all-illegal node raises alpha on its first move, which is then the
   // principal move; nothing below it is searched.
-  for (const Case c : {Case{1, 4}, Case{2, 8}, Case{30, static_cast<std::int32_t>(0x80000000u)}, Case{31, 0}, Case{32, 2}}) {
+  for (const Case c :
+       {Case{1, 4}, Case{2, 8}, Case{30, static_cast<std::int32_t>(0x80000000u)}, Case{31, 0}, Case{32, 2}}) {
     SearchOptions options;
     options.nullmove = false;
     Rig rig(options);

@@ -61,8 +61,8 @@ TEST_F(Keys, ToggleMatchesComputeKeyAndUndoesItself) {
     PositionKey key = before;
     toggleMoveKey(key, c.move.from(), c.move.to(), b, captured);
     EXPECT_EQ(key, computeKey(b));
-    PositionKey expected = zobristKey(c.move.piece, c.move.fromX, c.move.fromY) ^
-                           zobristKey(c.move.piece, c.move.toX, c.move.toY);
+    PositionKey expected =
+        zobristKey(c.move.piece, c.move.fromX, c.move.fromY) ^ zobristKey(c.move.piece, c.move.toX, c.move.toY);
     if (c.changedValues == 3) expected ^= zobristKey(captured, c.move.toX, c.move.toY);
     EXPECT_EQ(key ^ before, expected);
     toggleMoveKey(key, c.move.from(), c.move.to(), b, captured);

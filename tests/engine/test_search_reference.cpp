@@ -131,7 +131,8 @@ class ReferenceSearcher : public SearchEngine {
       evaluator->countMaterial(board);
       if (evaluator->GamePhase != 2) {
         int officers = 0;
-        for (int c = 2; c <= 6; ++c) officers += evaluator->pieceCount[static_cast<std::size_t>(stm == Top ? c : c + 7)];
+        for (int c = 2; c <= 6; ++c)
+          officers += evaluator->pieceCount[static_cast<std::size_t>(stm == Top ? c : c + 7)];
         const int own = stm == Top ? evaluator->totalPieces - evaluator->bottomPieces : evaluator->bottomPieces;
         if (officers != 0 && own > 6) {
           makeNullMove();
