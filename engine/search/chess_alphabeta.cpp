@@ -1,7 +1,6 @@
 #include "search/chess_alphabeta.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "board/chessman.h"
 #include "eval/chessevaluation.h"
@@ -35,11 +34,6 @@ constexpr std::int32_t CheckBonus = 150;
 }
 
 }  // namespace
-
-void SearchEngine::setEvaluator(ChessEvaluation* e) {
-  evaluator = e;
-  fastVaruvo = e != nullptr && typeid(*e) == typeid(varuvoEval);
-}
 
 namespace {
 
