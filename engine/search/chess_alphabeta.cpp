@@ -37,21 +37,22 @@ constexpr std::int32_t CheckBonus = 150;
 
 namespace {
 
-// What the sort moves around: the key and the slot the move came from; the
-// moves themselves are placed once at the end.
+// The ordering works on keys and slot numbers; a move is read from the
+// generator's list through its slot number, so no move is copied.
 struct SortKey {
   std::int32_t score;
   std::int32_t slot;
 };
 
-void quicksort(SortKey* a, int lo, int hi) {
-  // On a range already in order (highest first; equal keys are common) the
-  // scheme moves nothing, level after level: the pivot is the range's
-  // largest key, so the right-hand scan runs down to it and it stays put.
-  // Knowing that costs one pass instead of a quadratic number of scans.
+// One level of the sorting scheme on lo..hi: false when the range is already
+// in order (highest first), which the scheme would leave untouched level
+// after level (its pivot is then the range's largest key, the right-hand scan
+// runs down to it and nothing moves); otherwise partitions around a[lo] and
+// gives the pivot's final place.
+bool partition(SortKey* a, int lo, int hi, int& place) {
   int k = lo;
   while (k < hi && a[k].score >= a[k + 1].score) ++k;
-  if (k == hi) return;
+  if (k == hi) return false;
   const SortKey pivot = a[lo];
   int i = lo;
   int j = hi;
@@ -62,9 +63,41 @@ void quicksort(SortKey* a, int lo, int hi) {
     if (j > i) a[j--] = a[i];
   }
   a[i] = pivot;
-  if (i - 1 > lo) quicksort(a, lo, i - 1);
-  if (i + 1 < hi) quicksort(a, i + 1, hi);
+  place = i;
+  return true;
 }
+
+// The scheme sorts the two sides of a pivot independently, so it can be run
+// lazily: ranges wait on a stack, leftmost on top, and are partitioned only
+// when the move loop reaches them. A node cut off after a few moves never
+// pays for ordering the rest, and the moves it does search come in exactly
+// the order of the full sort.
+class LazyOrder {
+ public:
+  LazyOrder(SortKey* keys, int lo, int hi) : a(keys) {
+    if (hi > lo) pending[top++] = {lo, hi};
+  }
+
+  // Makes slot i final; slots are asked for in increasing order.
+  void settle(int i) {
+    while (top > 0 && pending[top - 1].lo <= i) {
+      const Range r = pending[--top];
+      int p = 0;
+      if (!partition(a, r.lo, r.hi, p)) continue;
+      if (p + 1 < r.hi) pending[top++] = {p + 1, r.hi};
+      if (p - 1 > r.lo) pending[top++] = {r.lo, p - 1};
+    }
+  }
+
+ private:
+  struct Range {
+    int lo;
+    int hi;
+  };
+  SortKey* a;
+  std::array<Range, MaxMoves> pending;  // disjoint ranges of at least two slots
+  int top = 0;
+};
 
 }  // namespace
 
@@ -72,7 +105,8 @@ void Chess_AlphaBeta::sortMoves(MoveList& list, int lo, int hi) {
   if (hi <= lo) return;  // one slot: the scheme puts it back where it was
   std::array<SortKey, MaxMoves + 1> keys;
   for (int i = lo; i <= hi; ++i) keys[static_cast<std::size_t>(i)] = {list[static_cast<std::size_t>(i)].score, i};
-  quicksort(keys.data(), lo, hi);
+  LazyOrder order(keys.data(), lo, hi);
+  for (int i = lo; i <= hi; ++i) order.settle(i);
   std::array<Move, MaxMoves + 1> moves;
   std::copy(list.begin() + lo, list.begin() + hi + 1, moves.begin() + lo);
   for (int i = lo; i <= hi; ++i) {
@@ -198,8 +232,13 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
     }
   }
 
-  // Step 10: the rest by key.
-  if (n >= 3) sortMoves(list, 2, n);
+  // Step 10: the rest by key, sorted as the loop goes (slot 1 stays first).
+  std::array<SortKey, MaxMoves + 1> keys;
+  for (int i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i)] = {list[static_cast<std::size_t>(i)].score, i};
+  LazyOrder order(keys.data(), 2, n);
+  const auto moveAt = [&](int i) -> const Move& {
+    return list[static_cast<std::size_t>(keys[static_cast<std::size_t>(i)].slot)];
+  };
 
   // Step 11: move loop. Each child's table slot is requested one move
   // ahead, so that its cache miss overlaps the previous child's search.
@@ -209,11 +248,14 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
   bool cutStored = false;
   for (int i = 1; i <= n; ++i) {
     if (flags->halted()) break;
-    const Move m = list[static_cast<std::size_t>(i)];
+    const Move m = moveAt(i);
     const PositionKey keyBefore = tt->key;
     const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
     const PositionKey key = childKey(keyBefore, m);
-    if (i < n) tt->prefetch(other, childKey(keyBefore, list[static_cast<std::size_t>(i + 1)]));
+    if (i < n) {
+      order.settle(i + 1);
+      tt->prefetch(other, childKey(keyBefore, moveAt(i + 1)));
+    }
     tt->key = key;
     const PieceCode taken = makeMove(m);
 
@@ -273,7 +315,7 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
 
   // Step 13: history, in 32-bit wrap-around.
   if (pvIndex >= 1) {
-    const Move& m = list[static_cast<std::size_t>(pvIndex)];
+    const Move& m = moveAt(pvIndex);
     std::int32_t& h = historyTable[historyIndex(m.from(), m.to())];
     h = static_cast<std::int32_t>(static_cast<std::uint32_t>(h) + (2u << (d % 32)));
   }

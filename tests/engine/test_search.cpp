@@ -205,18 +205,31 @@ TEST(AlphaBeta, OrderingKeysSaturateAtInf) {
   }
 }
 
-TEST(AlphaBeta, BestMoveTriedFirstAndRestSorted) {
-  Rig rig;
-  const Move lowest = {BottomKing, 4, 10, 4, 9, 0};
-  rig.searcher.setBestMove(lowest);
-  rig.open(tankFacesKing, Bottom, 1);
-  (void)rig.searcher.alphaBeta(1, NegInf, INF, true);
-  const MoveList& list = rig.generator.listAt(1);
-  EXPECT_TRUE(sameSquares(list[1], lowest));
-  int n = 2;
-  while (list[static_cast<std::size_t>(n + 1)].piece != 0 && n < MaxMoves) ++n;
-  for (int i = 2; i < n; ++i)
-    EXPECT_GE(list[static_cast<std::size_t>(i)].score, list[static_cast<std::size_t>(i + 1)].score);
+TEST(AlphaBeta, BestMoveTriedFirst) {
+  // With a window every value cuts, the first move searched is the only one,
+  // and at the root it becomes the best move.
+  struct Case {
+    Move preset;
+    Move first;
+  };
+  const Case cases[] = {
+      {{BottomKing, 4, 10, 4, 9, 0}, {BottomKing, 4, 10, 4, 9, 0}},  // lowest key, still first
+      {{BottomTank, 5, 5, 5, 4, 0}, {BottomTank, 5, 5, 5, 4, 0}},    // a check, but not the top key
+      {{BottomTank, 9, 9, 9, 8, 0}, {}},  // no such move: slot 1 keeps the first generated move
+  };
+  CMgenerator generator;
+  MoveList generated{};
+  ASSERT_GT(generator.generateMoves(generated, tankFacesKing, Bottom), 1);
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.searcher.setBestMove(c.preset);
+    rig.open(tankFacesKing, Bottom, 1);
+    (void)rig.searcher.alphaBeta(1, NegInf, NegInf + 1, true);
+    const Move first = c.first.piece != 0 ? c.first : generated[1];
+    EXPECT_TRUE(sameSquares(rig.best(), first));
+    EXPECT_EQ(rig.searcher.getNodes(), 2u);
+    EXPECT_TRUE(sameSquares(rig.generator.listAt(1)[1], first));
+  }
 }
 
 TEST(AlphaBeta, QuicksortOrdersDescending) {
