@@ -23,7 +23,7 @@ constexpr std::array commands = {
             cmdBookSave},
     Command{"search",
             "search <pos> --depth N [...]     one root search; options --mode plain|mtd|aspiration,\n"
-            "                                     --window W, --hash on|off, --null on|off, --seed S",
+            "                                   --window W, --hash on|off, --null on|off, --seed S",
             cmdSearch},
     Command{"go", "go <pos> [--seconds T] [--seed S]  the AI's thinking loop under a time limit (default 6 s)", cmdGo},
     Command{"bench", "bench [--depth N]                time the search over fixed positions (default depth 6)", cmdBench},
