@@ -27,15 +27,13 @@ bool allocateZeroed(TTSlot* (&tables)[2]) {
 
 constexpr std::size_t TableBytes = TT::Entries * sizeof(TTSlot);
 
-// Kept storage is mapped zero pages, asked for as huge pages: probes land at
-// random in 64 MB, and with 4 KB pages nearly every one would also miss the
-// TLB.
+// Kept storage is mapped zero pages: the kernel supplies each 4 KB page at
+// its first touch, so a short search pays only for the pages it uses. (Huge
+// pages would save TLB misses on probes, but their first touch can stall for
+// compaction long enough to cost the shortest level its depth-4 iteration.)
 TTSlot* mapZeroed() {
   void* p = mmap(nullptr, TableBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
-#ifdef MADV_HUGEPAGE
-  (void)madvise(p, TableBytes, MADV_HUGEPAGE);
-#endif
   return static_cast<TTSlot*>(p);
 }
 
