@@ -125,6 +125,33 @@ TEST(AlphaBeta, EveryMoveRepeatedStoresMinusInfAsUpperBound) {
   EXPECT_EQ(rig.best().piece, 0);
 }
 
+TEST(AlphaBeta, NoMoveNodeStoresMinusInfAsUpperBound) {
+  // Top's King walled in by Guards on every palace point: nothing can move.
+  const Board b = boardWith({{TopKing, 4, 1},
+                             {TopGuard, 5, 1},
+                             {TopGuard, 6, 1},
+                             {TopGuard, 4, 2},
+                             {TopGuard, 5, 2},
+                             {TopGuard, 6, 2},
+                             {TopGuard, 4, 3},
+                             {TopGuard, 5, 3},
+                             {TopGuard, 6, 3},
+                             {BottomKing, 5, 10}});
+  CMgenerator generator;
+  MoveList moves{};
+  ASSERT_EQ(generator.generateMoves(moves, b, Top), 0);
+  for (const int depth : {1, 3}) {
+    Rig rig;
+    rig.open(b, Top, depth);
+    EXPECT_EQ(rig.searcher.alphaBeta(depth, NegInf, INF, true), NegInf);
+    const TCACHE e = rig.searcher.getTable()->entry(Top);
+    EXPECT_EQ(e.bound, upperBound);
+    EXPECT_EQ(e.depth, depth);
+    EXPECT_EQ(e.score, NegInf);
+    EXPECT_EQ(rig.best().piece, 0);
+  }
+}
+
 TEST(AlphaBeta, RepeatedRootMoveIsNeverBest) {
   Rig rig;
   rig.searcher.setSide(Bottom);
