@@ -242,7 +242,8 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
 
   // Step 11: move loop. Each child's table slot is requested one move
   // ahead, so that its cache miss overlaps the previous child's search.
-  if (n >= 1) tt->prefetch(other, childKey(tt->key, list[1]));
+  PositionKey nextKey = n >= 1 ? childKey(tt->key, list[1]) : 0;
+  if (n >= 1) tt->prefetch(other, nextKey);
   int pvIndex = 0;
   bool alphaRaised = false;
   bool cutStored = false;
@@ -251,10 +252,11 @@ std::int32_t Chess_AlphaBeta::alphaBeta(std::int32_t d, std::int32_t alpha, std:
     const Move m = moveAt(i);
     const PositionKey keyBefore = tt->key;
     const PieceCode mover = signedLowByte(board.at(m.fromX, m.fromY));
-    const PositionKey key = childKey(keyBefore, m);
+    const PositionKey key = nextKey;
     if (i < n) {
       order.settle(i + 1);
-      tt->prefetch(other, childKey(keyBefore, moveAt(i + 1)));
+      nextKey = childKey(keyBefore, moveAt(i + 1));
+      tt->prefetch(other, nextKey);
     }
     tt->key = key;
     const PieceCode taken = makeMove(m);
