@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/chessman.h"
@@ -351,6 +352,85 @@ TEST(SearchReference, SortAgreesOnRandomKeys) {
 
 TEST(SearchReference, AgreesWithTableEvaluation) { compareIterations(false); }
 TEST(SearchReference, AgreesWithProgramEvaluation) { compareIterations(true); }
+
+// Positions from random legal games, with the game's keys as history.
+struct RandomGame {
+  Board board = InitialBoard;
+  Side stm = Bottom;
+  std::vector<PositionKey> keys;
+};
+
+RandomGame playRandomGame(std::uint32_t seed, int plies) {
+  setRandomSeed(seed);
+  RandomGame g;
+  g.stm = seed % 2 == 0 ? Top : Bottom;
+  std::vector<Move> played;
+  CMgenerator generator;
+  for (int p = 0; p < plies; ++p) {
+    MoveList list{};
+    const int n = generator.generateMoves(list, g.board, g.stm);
+    std::vector<Move> legal;
+    for (int i = 1; i <= n; ++i) {
+      Board after = g.board;
+      (void)applyMove(after, list[static_cast<std::size_t>(i)]);
+      if (!findKingCapture(after, g.stm)) legal.push_back(list[static_cast<std::size_t>(i)]);
+    }
+    if (legal.empty()) break;
+    const Move m = legal[randomBelow(static_cast<std::uint32_t>(legal.size()))];
+    (void)applyMove(g.board, m);
+    played.push_back(m);
+    g.stm = static_cast<Side>(g.stm ^ 1);
+  }
+  setRandomSeed(seed);
+  fillZobristKeys();
+  Board replay = InitialBoard;
+  for (const Move& m : played) {
+    (void)applyMove(replay, m);
+    g.keys.push_back(computeKey(replay));
+  }
+  return g;
+}
+
+TEST(SearchReference, AgreesOnRandomGames) {
+  struct Run {
+    SearchOptions options;
+    int maxDepth;
+  };
+  // Null moves are tried below the root only from depth 6 on.
+  const Run runs[] = {
+      {{true, true, true, false, 50}, 6},
+      {{true, true, false, false, 50}, 4},
+      {{false, false, false, false, 50}, 4},
+      {{true, true, false, true, 20}, 4},
+  };
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    const RandomGame game = playRandomGame(seed, 10 + static_cast<int>(seed * 5));
+    if (findKingCapture(game.board, static_cast<Side>(game.stm ^ 1))) continue;
+    for (const Run& run : runs) {
+      if (run.maxDepth > 4 && seed % 4 != 2) continue;  // the deep runs on a few games only
+      SCOPED_TRACE("game " + std::to_string(seed) + ", depth " + std::to_string(run.maxDepth));
+      Chess_AlphaBeta fast;
+      ReferenceSearcher reference;
+      const auto plyCount = static_cast<int>(game.keys.size());
+      std::vector<PositionKey> keys = game.keys;
+      tavoli::Setup a(fast, seed % 3 == 0, run.options, game.stm, &keys, plyCount);
+      tavoli::Setup b(reference, seed % 3 == 0, run.options, game.stm, &keys, plyCount);
+      std::int32_t scoreA = 0, scoreB = 0;
+      for (int depth = 1; depth <= run.maxDepth; ++depth) {
+        fast.setDepth(depth);
+        reference.setDepth(depth);
+        fast.search(game.board, scoreA);
+        reference.search(game.board, scoreB);
+        Move ma, mb;
+        fast.getBestMove(ma);
+        reference.getBestMove(mb);
+        ASSERT_EQ(fast.getNodes(), reference.getNodes()) << "depth " << depth;
+        ASSERT_EQ(ma, mb) << "depth " << depth;
+        ASSERT_EQ(scoreA, scoreB) << "depth " << depth;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tavoli
