@@ -35,7 +35,9 @@ class Chess_AlphaBeta : public SearchEngine {
   // decides the order of equal keys, so it is part of the search's behaviour.
   static void sortMoves(MoveList& list, int lo, int hi);
 
- private:
+ protected:
+  // Does the key after the move just made repeat a position of this search
+  // path or, near the root, of the game?
   [[nodiscard]] bool repeats(PositionKey key) const;
   // The key after a move on the current board: mover out of the source,
   // victim out of the destination, mover into it.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "board/cmgenerator.h"
@@ -192,6 +194,55 @@ TEST(AlphaBeta, GameHistoryVisitsOldestThenNewestBackwards) {
     (void)rig.searcher.alphaBeta(1, NegInf, INF, true);
     // The only legal King move is (5, 2); skipped, no root move is best.
     EXPECT_EQ(rig.best().piece != 0, !c.skipped) << "slot " << c.slot;
+  }
+}
+
+// The repetition test on its own: which plies of the path and which game
+// entries it compares, right after the searchPly-th move was made.
+class RepetitionProbe : public Chess_AlphaBeta {
+ public:
+  void setPath(int ply) {
+    searchPly = ply;
+    for (int i = 1; i <= MaxSearchDepth; ++i) pathKeys[static_cast<std::size_t>(i)] = pathKey(i);
+  }
+  [[nodiscard]] static PositionKey pathKey(int i) { return 0x1000 + static_cast<PositionKey>(i); }
+  [[nodiscard]] static PositionKey gameKey(int i) { return 0x9000 + static_cast<PositionKey>(i); }
+  [[nodiscard]] bool repeatsKey(PositionKey key) const { return repeats(key); }
+};
+
+TEST(AlphaBeta, RepetitionComparesEveryOtherPairOfPathPlies) {
+  for (const int ply : {1, 2, 3, 5, 6, 9, 12}) {
+    RepetitionProbe probe;
+    probe.setPath(ply);
+    for (int i = 1; i <= 14; ++i) {
+      const bool compared = i <= ply - 2 && (i & 2) == 0;
+      EXPECT_EQ(probe.repeatsKey(RepetitionProbe::pathKey(i)), compared) << "ply " << ply << ", path key " << i;
+    }
+  }
+}
+
+TEST(AlphaBeta, RepetitionComparesTheLastGameEntriesNearTheRoot) {
+  // Eight game entries; after the p-th move of the path, 6 - p of them: the
+  // oldest, then the newest backwards.
+  std::vector<PositionKey> keys;
+  for (int i = 0; i < 8; ++i) keys.push_back(RepetitionProbe::gameKey(i));
+  struct Case {
+    int ply;
+    int plyCount;
+    std::vector<int> compared;
+  };
+  const Case cases[] = {
+      {1, 8, {0, 7, 6, 5, 4}}, {2, 8, {0, 7, 6, 5}}, {4, 8, {0, 7}}, {5, 8, {0}}, {6, 8, {}},
+      {1, 2, {0, 1}},          {3, 1, {0}},
+  };
+  for (const Case& c : cases) {
+    RepetitionProbe probe;
+    probe.setGameKeys({std::span<const PositionKey>(keys).first(static_cast<std::size_t>(c.plyCount)), c.plyCount});
+    probe.setPath(c.ply);
+    for (int i = 0; i < c.plyCount; ++i) {
+      const bool compared = std::find(c.compared.begin(), c.compared.end(), i) != c.compared.end();
+      EXPECT_EQ(probe.repeatsKey(RepetitionProbe::gameKey(i)), compared) << "ply " << c.ply << ", game entry " << i;
+    }
   }
 }
 
