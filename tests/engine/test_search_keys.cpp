@@ -19,6 +19,19 @@ class Keys : public ::testing::Test {
   }
 };
 
+TEST(RandomGenerator, DrawsAndSixtyFourBitValues) {
+  // seed = seed * 134775813 + 1; a draw below R is the high half of R * seed;
+  // a signed value is -2147483647 plus a draw below 4294967294.
+  setRandomSeed(1);
+  EXPECT_EQ(randomSigned(), -2012707834);
+  EXPECT_EQ(randomSigned(), 1550691358);
+  // random64: (r2 << 30) XOR r1, both sign-extended; r1 is drawn first.
+  setRandomSeed(1);
+  EXPECT_EQ(random64(), 0xe8e494f808088406ull);
+  EXPECT_EQ(random64(), 0x0e88753cf3dc589cull);  // r1 and r2 both negative
+  EXPECT_EQ(random64(), 0xf4657012ebf18b41ull);
+}
+
 TEST_F(Keys, FilledInCodeRowColumnOrder) {
   setRandomSeed(7);
   fillZobristKeys();
