@@ -456,8 +456,7 @@ TEST(SearchOptionsFrom, CopiesTheSearchSwitches) {
 }
 
 TEST(AppInfo, Versions) {
-  EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\d$").match(programVersion()).hasMatch())
-      << programVersion().toStdString();
+  EXPECT_EQ(programVersion(), "3.00");
   EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(fileVersion()).hasMatch())
       << fileVersion().toStdString();
   EXPECT_EQ(programVersion().section('.', 0, 0), fileVersion().section('.', 0, 0));
