@@ -23,9 +23,13 @@ Board boardOf(std::initializer_list<Placed> pieces) { return testing::boardWith(
 
 // The evaluation written the slow way, step by step as the rules read, on the
 // base class's building blocks. The fast varuvoEval must agree with it on
-// every position.
+// every position. Its mobility weights are its own copy, so that a wrong
+// production table cannot hide behind a shared constant.
 class LiteralEval : public ChessEvaluation {
  public:
+  // By PieceKind: King 2, Tank 8, Horse 20, Cannon 7, Guard 0, Elephant 2, Soldier 18.
+  static constexpr std::int32_t weight[8] = {0, 2, 8, 20, 7, 0, 2, 18};
+
   std::int32_t evaluate(const Board& board, Side side) override {
     std::array<std::int32_t, 90> bonus{}, defenders{}, attackers{}, mobility{};
     std::int32_t topTotal = 0, bottomTotal = 0;
@@ -107,7 +111,7 @@ class LiteralEval : public ChessEvaluation {
         if (p == 0) continue;
         const int here = cellIndex(X, Y);
         const std::int32_t v = pieceValue(p, X, Y);
-        bonus[here] += MobilityWeight[kindOf(p)] * mobility[here];
+        bonus[here] += weight[kindOf(p)] * mobility[here];
         bonus[here] += v;
         const std::int32_t w = v / 16;
         if (attackers[here] == 0) {
