@@ -498,6 +498,36 @@ TEST(Evaluate, MatchesTheLiteralEvaluation) {
   EXPECT_GT(decided, 100);
 }
 
+// Pieces scattered anywhere (Kings in their palaces, everything else on any
+// free cell, whether play could bring it there or not): the reach rules hold
+// for every square, so the two evaluations agree on these boards too.
+TEST(Evaluate, MatchesTheLiteralEvaluationOnScatteredPieces) {
+  setRandomSeed(4242);
+  varuvoEval fast;
+  LiteralEval literal;
+  int decided = 0, open = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Board b{};
+    b.at(4 + static_cast<int>(randomBelow(3)), 1 + static_cast<int>(randomBelow(3))) = TopKing;
+    b.at(4 + static_cast<int>(randomBelow(3)), 8 + static_cast<int>(randomBelow(3))) = BottomKing;
+    const int pieces = static_cast<int>(randomBelow(31));
+    for (int k = 0; k < pieces; ++k) {
+      const int c = static_cast<int>(randomBelow(90));
+      if (b.cells[c] != 0) continue;
+      const auto code = static_cast<PieceCode>(2 + randomBelow(13));
+      if (code == BottomKing) continue;
+      b.cells[c] = code;
+    }
+    for (const Side side : {Top, Bottom}) {
+      const std::int32_t expected = literal.evaluate(b, side);
+      ASSERT_EQ(fast.evaluate(b, side), expected) << "board " << i << " side " << int(side);
+      (expected == 30000 || expected == -30000 ? decided : open) += 1;
+    }
+  }
+  EXPECT_GT(open, 2000);
+  EXPECT_GT(decided, 1000);
+}
+
 TEST(Evaluate, ColourSwapNegatesAndMirrorKeeps) {
   varuvoEval e;
   int count = 0;
