@@ -7,7 +7,7 @@
 
 namespace tavoli {
 
-// "major.minor" with the minor version in two digits, e.g. "1.00".
+// "major.minor" with the minor version in two digits: "3.00".
 [[nodiscard]] QString programVersion();
 
 // "major.minor.patch.tweak" of the build.

@@ -267,7 +267,9 @@ std::optional<QString> readText(const QSettings& store, const char* name) {
 
 bool finishWrite(QSettings& store) {
   store.sync();
-  return store.status() == QSettings::NoError;
+  // A FormatError only says that the old file could not be read; what was set
+  // has been written over it all the same.
+  return store.status() != QSettings::AccessError;
 }
 
 }  // namespace

@@ -48,10 +48,7 @@ int fail(std::ostream& err, const std::string& message) {
 }
 
 int runCli(const Args& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) {
-    printHelp(err);
-    return ExitBadInput;
-  }
+  if (args.empty()) return fail(err, "no command given (see tavoli-cli --help)");
   const std::string& name = args.front();
   if (name == "--help" || name == "-h" || name == "help") {
     printHelp(out);

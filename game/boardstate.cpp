@@ -91,7 +91,9 @@ QString boardStateText(const Board& board, Side side) {
 }
 
 std::optional<BoardState> parseBoardState(const QString& text) {
-  if (text.size() < MinBoardStateTextLength || text.size() > MaxBoardStateFileSize) return std::nullopt;
+  // Only the first twelve lines are read, so a long text costs no more than
+  // a short one; the size cap belongs to files, which are refused unread.
+  if (text.size() < MinBoardStateTextLength) return std::nullopt;
   std::array<QStringView, StateLines> lines;
   if (firstLines(QStringView(text), lines) < StateLines) return std::nullopt;
 

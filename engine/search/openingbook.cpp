@@ -228,7 +228,11 @@ BookLoadResult OpeningBook::loadBook(const std::filesystem::path& fileName, bool
   std::unique_lock lock(mutex_);
   // The file's lines come first, the built-in lines after them, as if the two
   // texts were one, so a built-in line that begins a file's line stays.
-  if (result.fileRead) result.accepted += addLines(file.text);
+  // Text editors may put a UTF-8 byte-order mark before the first line.
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  std::string_view fileText = file.text;
+  if (fileText.substr(0, byteOrderMark.size()) == byteOrderMark) fileText.remove_prefix(byteOrderMark.size());
+  if (result.fileRead) result.accepted += addLines(fileText);
   file.text = std::string();
   if (withBuiltinLines) {
     for (const std::string_view line : builtinBookLines()) result.accepted += addLines(line);

@@ -334,6 +334,21 @@ TEST_F(SettingsTest, GarbageStoreNeverCrashes) {
   }
 }
 
+TEST_F(SettingsTest, SaveReplacesAGarbageStore) {
+  QByteArray junk;
+  for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) % 256));
+  writeRawStore(junk);
+  settings.second = 9;
+  settings.red = true;
+  EXPECT_TRUE(saveSettings());
+  EXPECT_TRUE(writeSetting("thinking", "2"));
+  setDefaults();
+  ASSERT_TRUE(loadSettings());
+  EXPECT_EQ(settings.second, 9);
+  EXPECT_TRUE(settings.red);
+  EXPECT_EQ(settings.thinking, 2);
+}
+
 TEST_F(SettingsTest, UnwritableStoreWritesNothing) {
   // A file where the store's folder should be: nothing can be created there.
   const QString folder = QFileInfo(settingsLocation()).absolutePath();
@@ -456,8 +471,7 @@ TEST(SearchOptionsFrom, CopiesTheSearchSwitches) {
 }
 
 TEST(AppInfo, Versions) {
-  EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\d$").match(programVersion()).hasMatch())
-      << programVersion().toStdString();
+  EXPECT_EQ(programVersion(), "3.00");
   EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(fileVersion()).hasMatch())
       << fileVersion().toStdString();
   EXPECT_EQ(programVersion().section('.', 0, 0), fileVersion().section('.', 0, 0));

@@ -391,6 +391,14 @@ TEST(BookLoad, FileLinesComeFirstThenTheBuiltInOnes) {
   EXPECT_EQ(lines[1], builtinBookLines()[0]);
 }
 
+TEST(BookLoad, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  TempDir dir;
+  writeFile(dir.file("Chess.dat"), "\xEF\xBB\xBF" "A6A5A3A4\r\n");
+  OpeningBook book;
+  EXPECT_EQ(book.loadBook(dir.file("Chess.dat"), false).accepted, 1);
+  EXPECT_EQ(lineTexts(book.lines()).front(), "A6A5A3A4");
+}
+
 TEST(BookLoad, BadFilesStillLoadTheBuiltInLines) {
   TempDir dir;
   writeFile(dir.file("empty.dat"), "");

@@ -23,9 +23,13 @@ Board boardOf(std::initializer_list<Placed> pieces) { return testing::boardWith(
 
 // The evaluation written the slow way, step by step as the rules read, on the
 // base class's building blocks. The fast varuvoEval must agree with it on
-// every position.
+// every position. Its mobility weights are its own copy, so that a wrong
+// production table cannot hide behind a shared constant.
 class LiteralEval : public ChessEvaluation {
  public:
+  // By PieceKind: King 2, Tank 8, Horse 20, Cannon 7, Guard 0, Elephant 2, Soldier 18.
+  static constexpr std::int32_t weight[8] = {0, 2, 8, 20, 7, 0, 2, 18};
+
   std::int32_t evaluate(const Board& board, Side side) override {
     std::array<std::int32_t, 90> bonus{}, defenders{}, attackers{}, mobility{};
     std::int32_t topTotal = 0, bottomTotal = 0;
@@ -107,7 +111,7 @@ class LiteralEval : public ChessEvaluation {
         if (p == 0) continue;
         const int here = cellIndex(X, Y);
         const std::int32_t v = pieceValue(p, X, Y);
-        bonus[here] += MobilityWeight[kindOf(p)] * mobility[here];
+        bonus[here] += weight[kindOf(p)] * mobility[here];
         bonus[here] += v;
         const std::int32_t w = v / 16;
         if (attackers[here] == 0) {
@@ -492,6 +496,36 @@ TEST(Evaluate, MatchesTheLiteralEvaluation) {
   }
   EXPECT_GT(open, 5000);
   EXPECT_GT(decided, 100);
+}
+
+// Pieces scattered anywhere (Kings in their palaces, everything else on any
+// free cell, whether play could bring it there or not): the reach rules hold
+// for every square, so the two evaluations agree on these boards too.
+TEST(Evaluate, MatchesTheLiteralEvaluationOnScatteredPieces) {
+  setRandomSeed(4242);
+  varuvoEval fast;
+  LiteralEval literal;
+  int decided = 0, open = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Board b{};
+    b.at(4 + static_cast<int>(randomBelow(3)), 1 + static_cast<int>(randomBelow(3))) = TopKing;
+    b.at(4 + static_cast<int>(randomBelow(3)), 8 + static_cast<int>(randomBelow(3))) = BottomKing;
+    const int pieces = static_cast<int>(randomBelow(31));
+    for (int k = 0; k < pieces; ++k) {
+      const int c = static_cast<int>(randomBelow(90));
+      if (b.cells[c] != 0) continue;
+      const auto code = static_cast<PieceCode>(2 + randomBelow(13));
+      if (code == BottomKing) continue;
+      b.cells[c] = code;
+    }
+    for (const Side side : {Top, Bottom}) {
+      const std::int32_t expected = literal.evaluate(b, side);
+      ASSERT_EQ(fast.evaluate(b, side), expected) << "board " << i << " side " << int(side);
+      (expected == 30000 || expected == -30000 ? decided : open) += 1;
+    }
+  }
+  EXPECT_GT(open, 2000);
+  EXPECT_GT(decided, 1000);
 }
 
 TEST(Evaluate, ColourSwapNegatesAndMirrorKeeps) {

@@ -126,7 +126,7 @@ const TextCase TextCases[] = {
     {"ElevenLines", elevenLongLines(), false},
     {"TooShort", QStringLiteral("1\n2 3 6 5 1 5 6 3 2\n"), false},
     {"Empty", QString(), false},
-    {"Huge", OpeningTopText + QString(MaxBoardStateFileSize, QLatin1Char(' ')), false},
+    {"LongTailAfterTheChecksumIgnored", OpeningTopText + QString(MaxBoardStateFileSize, QLatin1Char(' ')), true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseBoardStateCases, ::testing::ValuesIn(TextCases),
