@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "commands.h"
+#include "search/booknotation.h"
 
 namespace tavoli::cli {
 namespace {
@@ -45,6 +46,23 @@ void printHelp(std::ostream& out) {
 int fail(std::ostream& err, const std::string& message) {
   err << "tavoli-cli: " << message << '\n';
   return ExitBadInput;
+}
+
+std::string bookText(const Move& m) {
+  if (m.piece == 0) return "none";
+  return writeBookMove({m.fromX, m.fromY, m.toX, m.toY});
+}
+
+bool parseNumber(const std::string& text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& value) {
+  if (text.empty() || text.size() > 10) return false;
+  std::uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (v < lo || v > hi) return false;
+  value = v;
+  return true;
 }
 
 int runCli(const Args& args, std::ostream& out, std::ostream& err) {

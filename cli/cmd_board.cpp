@@ -14,18 +14,11 @@
 namespace tavoli::cli {
 namespace {
 
-std::string bookText(const Move& m) { return writeBookMove({m.fromX, m.fromY, m.toX, m.toY}); }
-
-// Reads a whole number in [lo, hi]; false on anything else.
+// A whole number in [lo, hi] as an int.
 bool parseInt(const std::string& text, int lo, int hi, int& value) {
-  if (text.empty() || text.size() > 9) return false;
-  int v = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v < lo || v > hi) return false;
-  value = v;
+  std::uint64_t v = 0;
+  if (!parseNumber(text, static_cast<std::uint64_t>(lo), static_cast<std::uint64_t>(hi), v)) return false;
+  value = static_cast<int>(v);
   return true;
 }
 

@@ -23,24 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string bookText(const Move& m) {
-  if (m.piece == 0) return "none";
-  return writeBookMove({m.fromX, m.fromY, m.toX, m.toY});
-}
-
-// A whole number in [lo, hi]; false on anything else.
-bool parseNumber(const std::string& text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& value) {
-  if (text.empty() || text.size() > 10) return false;
-  std::uint64_t v = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (v < lo || v > hi) return false;
-  value = v;
-  return true;
-}
-
 bool parseOnOff(const std::string& text, bool& value) {
   if (text == "on") {
     value = true;

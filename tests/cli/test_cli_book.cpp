@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
-#include "cli.h"
+#include "cli_run.h"
 #include "search/openingbook.h"
 
 namespace tavoli::cli {
@@ -14,17 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BookRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-BookRun run(const Args& args) {
-  std::ostringstream out, err;
-  const int status = runCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 class BookFiles : public ::testing::Test {
  protected:
@@ -64,7 +54,7 @@ TEST_F(BookFiles, CandidatesInCollectionOrder) {
   for (const Case& c : cases) {
     Args args = {"book-candidates", "--book", book, "--no-builtin"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const BookRun r = run(args);
+    const CliRun r = run(args);
     EXPECT_EQ(r.status, ExitOk) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
@@ -84,7 +74,7 @@ TEST_F(BookFiles, BadArgumentsAreRefused) {
       {"book-save", path("no/such/folder/out.dat")},
   };
   for (const Args& args : cases) {
-    const BookRun r = run(args);
+    const CliRun r = run(args);
     EXPECT_EQ(r.status, ExitBadInput) << args.size();
     EXPECT_FALSE(r.err.empty());
     EXPECT_TRUE(r.out.empty());
@@ -92,7 +82,7 @@ TEST_F(BookFiles, BadArgumentsAreRefused) {
 }
 
 TEST_F(BookFiles, SaveWritesTheLoadedBook) {
-  const BookRun all = run({"book-save", path("all.dat")});
+  const CliRun all = run({"book-save", path("all.dat")});
   ASSERT_EQ(all.status, ExitOk) << all.err;
   EXPECT_EQ(all.out, "lines " + std::to_string(builtinBookLines().size()) + "\n");
   std::ifstream in(path("all.dat"), std::ios::binary);
@@ -101,7 +91,7 @@ TEST_F(BookFiles, SaveWritesTheLoadedBook) {
   EXPECT_EQ(first, std::string(builtinBookLines()[0]) + "\r");
 
   const std::string mine = file("mine.dat", "a0i9\r\n; note\r\nH7E7H0G2\r\n");
-  const BookRun own = run({"book-save", path("own.dat"), "--book", mine, "--no-builtin"});
+  const CliRun own = run({"book-save", path("own.dat"), "--book", mine, "--no-builtin"});
   ASSERT_EQ(own.status, ExitOk) << own.err;
   EXPECT_EQ(own.out, "lines 2\n");
   std::ifstream saved(path("own.dat"), std::ios::binary);
@@ -113,11 +103,11 @@ TEST_F(BookFiles, SaveWritesTheLoadedBook) {
 TEST_F(BookFiles, AnOversizedBookIsRefusedAndTheBuiltInLinesStillServe) {
   const std::string huge = file("huge.dat", "");
   fs::resize_file(huge, MaxBookFileBytes + 1);
-  const BookRun r = run({"book-candidates", "--book", huge, "--side", "bottom"});
+  const CliRun r = run({"book-candidates", "--book", huge, "--side", "bottom"});
   ASSERT_EQ(r.status, ExitOk);
   EXPECT_NE(r.err.find("larger than 64 MiB"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("H7E7\n"), std::string::npos);
-  const BookRun missing = run({"book-candidates", "--book", path("missing.dat"), "--side", "bottom"});
+  const CliRun missing = run({"book-candidates", "--book", path("missing.dat"), "--side", "bottom"});
   EXPECT_EQ(missing.status, ExitOk);
   EXPECT_EQ(missing.out, r.out);
 }

@@ -1,38 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 
-#include "cli.h"
+#include "cli_run.h"
 
 namespace tavoli::cli {
 namespace {
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-
-  [[nodiscard]] std::string lastLine() const {
-    std::string s = out;
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    const auto nl = s.rfind('\n');
-    return nl == std::string::npos ? s : s.substr(nl + 1);
-  }
-};
-
-CliResult run(const Args& args) {
-  std::ostringstream out, err;
-  const int status = runCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 TEST(CliSearch, OneRootSearchIsReproducible) {
   for (const char* mode : {"plain", "mtd", "aspiration"}) {
     SCOPED_TRACE(mode);
     const Args args = {"search", "startpos", "--depth", "3", "--mode", mode, "--seed", "9"};
-    const CliResult a = run(args);
+    const CliRun a = run(args);
     ASSERT_EQ(a.status, ExitOk) << a.err;
     EXPECT_TRUE(std::regex_match(a.lastLine(), std::regex("bestmove [A-I][0-9][A-I][0-9] score -?[0-9]+ nodes [0-9]+")))
         << a.lastLine();
@@ -41,26 +24,26 @@ TEST(CliSearch, OneRootSearchIsReproducible) {
 }
 
 TEST(CliSearch, KingCaptureNeedsNoNodes) {
-  const CliResult r = run({"search", "fen:4k4/9/9/9/4R4/9/9/9/9/3K5 w", "--depth", "4"});
+  const CliRun r = run({"search", "fen:4k4/9/9/9/4R4/9/9/9/9/3K5 w", "--depth", "4"});
   ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.lastLine(), "bestmove E4E0 score 2147483647 nodes 0");
 }
 
 TEST(CliSearch, NoAcceptableMove) {
-  const CliResult r = run({"search", "fen:4k4/9/2N6/9/9/9/9/3R1R3/9/5K3 b", "--depth", "2", "--hash", "off"});
+  const CliRun r = run({"search", "fen:4k4/9/2N6/9/9/9/9/3R1R3/9/5K3 b", "--depth", "2", "--hash", "off"});
   ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.lastLine(), "bestmove none score -2147483647 nodes 1");
 }
 
 TEST(CliGo, PlaysTheKingCapture) {
-  const CliResult r = run({"go", "fen:4k4/9/9/9/4R4/9/9/9/9/3K5 w", "--seconds", "1"});
+  const CliRun r = run({"go", "fen:4k4/9/9/9/4R4/9/9/9/9/3K5 w", "--seconds", "1"});
   ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.lastLine(), "bestmove E4E0");
   EXPECT_NE(r.out.find("AI: Depth: 254 + 0%\n"), std::string::npos);
 }
 
 TEST(CliGo, SurrendersWithoutAcceptableMove) {
-  const CliResult r = run({"go", "fen:4k4/9/2N6/9/9/9/9/3R1R3/9/5K3 b", "--seconds", "1"});
+  const CliRun r = run({"go", "fen:4k4/9/2N6/9/9/9/9/3R1R3/9/5K3 b", "--seconds", "1"});
   ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.lastLine(), "I Lose, You Win.");
   EXPECT_NE(r.out.find("depth 4 nodes 2 time "), std::string::npos);  // two MTD(f) passes, no move searched
@@ -90,7 +73,7 @@ TEST(CliSearch, BadInputChangesNothing) {
       {"bench", "6"},
   };
   for (const Args& a : cases) {
-    const CliResult r = run(a);
+    const CliRun r = run(a);
     EXPECT_EQ(r.status, ExitBadInput) << a[1];
     EXPECT_TRUE(r.out.empty());
     EXPECT_FALSE(r.err.empty());
