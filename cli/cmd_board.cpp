@@ -9,7 +9,6 @@
 #include "commands.h"
 #include "eval/varuvoeval.h"
 #include "position.h"
-#include "search/booknotation.h"
 
 namespace tavoli::cli {
 namespace {

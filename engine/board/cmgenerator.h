@@ -5,6 +5,8 @@
 // thread takes the first King capture in it, so the order is part of the
 // behaviour. Owned by the game controller and shared with the searcher; not
 // safe for two generations at once (they share `count`).
+// The 256 lists make an object of about 740 KB: give it a long-lived owner
+// (or the heap), not a worker thread's stack.
 
 #include <array>
 
