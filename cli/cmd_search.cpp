@@ -127,6 +127,24 @@ constexpr std::array benchPositions = {
     BenchPosition{"horse against soldier", "3k5/9/3a5/4p4/9/2N6/9/9/4K4/9 w"},
 };
 
+// Reads "<pos> --name value ..." in any order: the one positional argument
+// into posArg, each option through `option`, which answers an error text, or
+// an empty one when it took the value. The first error is the answer.
+template <class OptionFn>
+std::string readArgs(const Args& args, const char* usage, std::string& posArg, OptionFn option) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) {
+      if (!posArg.empty()) return usage;
+      posArg = a;
+      continue;
+    }
+    if (i + 1 >= args.size()) return "option " + a + " needs a value";
+    if (std::string error = option(a, args[++i]); !error.empty()) return error;
+  }
+  return posArg.empty() ? std::string(usage) : std::string();
+}
+
 }  // namespace
 
 int cmdSearch(const Args& args, std::ostream& out, std::ostream& err) {
@@ -141,34 +159,28 @@ int cmdSearch(const Args& args, std::ostream& out, std::ostream& err) {
   bool hash = true;
   bool nullmove = true;
   bool haveDepth = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) != 0) {
-      if (!posArg.empty()) return fail(err, usage);
-      posArg = a;
-      continue;
-    }
-    if (i + 1 >= args.size()) return fail(err, "option " + a + " needs a value");
-    const std::string& v = args[++i];
+  const std::string error = readArgs(args, usage, posArg, [&](const std::string& a, const std::string& v) {
     if (a == "--depth") {
-      if (!parseNumber(v, 1, MaxSearchDepth, depth)) return fail(err, "depth must be a number from 1 to 256");
+      if (!parseNumber(v, 1, MaxSearchDepth, depth)) return std::string("depth must be a number from 1 to 256");
       haveDepth = true;
     } else if (a == "--mode") {
-      if (v != "plain" && v != "mtd" && v != "aspiration") return fail(err, "mode must be plain, mtd or aspiration");
+      if (v != "plain" && v != "mtd" && v != "aspiration") return std::string("mode must be plain, mtd or aspiration");
       mode = v;
     } else if (a == "--window") {
-      if (!parseNumber(v, 0, 1000000, window)) return fail(err, "window must be a number from 0 to 1000000");
+      if (!parseNumber(v, 0, 1000000, window)) return std::string("window must be a number from 0 to 1000000");
     } else if (a == "--hash") {
-      if (!parseOnOff(v, hash)) return fail(err, "--hash takes on or off");
+      if (!parseOnOff(v, hash)) return std::string("--hash takes on or off");
     } else if (a == "--null") {
-      if (!parseOnOff(v, nullmove)) return fail(err, "--null takes on or off");
+      if (!parseOnOff(v, nullmove)) return std::string("--null takes on or off");
     } else if (a == "--seed") {
-      if (!parseNumber(v, 0, 4294967295u, seed)) return fail(err, "seed must be a number from 0 to 4294967295");
+      if (!parseNumber(v, 0, 4294967295u, seed)) return std::string("seed must be a number from 0 to 4294967295");
     } else {
-      return fail(err, "unknown option '" + a + "'");
+      return "unknown option '" + a + "'";
     }
-  }
-  if (posArg.empty() || !haveDepth) return fail(err, usage);
+    return std::string();
+  });
+  if (!error.empty()) return fail(err, error);
+  if (!haveDepth) return fail(err, usage);
   PositionResult r = parsePositionArg(posArg);
   if (!r.position) return fail(err, r.error);
 
@@ -194,24 +206,17 @@ int cmdGo(const Args& args, std::ostream& out, std::ostream& err) {
   std::string posArg;
   std::uint64_t seconds = 6;
   std::uint64_t seed = 1;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) != 0) {
-      if (!posArg.empty()) return fail(err, usage);
-      posArg = a;
-      continue;
-    }
-    if (i + 1 >= args.size()) return fail(err, "option " + a + " needs a value");
-    const std::string& v = args[++i];
+  const std::string error = readArgs(args, usage, posArg, [&](const std::string& a, const std::string& v) {
     if (a == "--seconds") {
-      if (!parseNumber(v, 1, 3600, seconds)) return fail(err, "seconds must be a number from 1 to 3600");
+      if (!parseNumber(v, 1, 3600, seconds)) return std::string("seconds must be a number from 1 to 3600");
     } else if (a == "--seed") {
-      if (!parseNumber(v, 0, 4294967295u, seed)) return fail(err, "seed must be a number from 0 to 4294967295");
+      if (!parseNumber(v, 0, 4294967295u, seed)) return std::string("seed must be a number from 0 to 4294967295");
     } else {
-      return fail(err, "unknown option '" + a + "'");
+      return "unknown option '" + a + "'";
     }
-  }
-  if (posArg.empty()) return fail(err, usage);
+    return std::string();
+  });
+  if (!error.empty()) return fail(err, error);
   PositionResult r = parsePositionArg(posArg);
   if (!r.position) return fail(err, r.error);
 
