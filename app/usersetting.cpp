@@ -371,14 +371,4 @@ bool resetAIParameterSettings() {
 
 QString settingsLocation() { return Store()->fileName(); }
 
-SearchOptions searchOptionsFrom(const userSetting& from) {
-  SearchOptions options;
-  options.nullmove = from.nullmove;
-  options.hash = from.hash;
-  options.mtd = from.mtd;
-  options.aspiration = from.aspiration;
-  options.aspirationwin = from.aspirationwin;
-  return options;
-}
-
 }  // namespace tavoli

@@ -8,49 +8,10 @@
 // touches QSettings or knows a default.
 
 #include <QString>
-#include <QtGlobal>
 
-#include "search/searchoptions.h"
+#include "game/usersettingrecord.h"
 
 namespace tavoli {
-
-struct userSetting {
-  QString registryKey;  // key path of the store, not stored itself
-  bool stayattop = false;
-  int semitransparency = 0;
-  bool semitransparent = false;
-  QString applicationTitle;  // written as "Application Title", never read
-  bool detectDEAD = false;
-  bool whoseTurn = false;
-  bool invalidMVMsg = false;
-  bool forcedDefence = false;
-  bool blue = false;
-  bool red = false;
-  quint8 thinking = 0;  // AI thread priority 1 (idle) .. 7 (time-critical)
-  bool quietScan = false;
-  int second = 0;  // the level: seconds per AI move
-  bool aspiration = false;
-  int aspirationwin = 0;
-  bool chkupdate = false;
-  bool showinfor = false;
-  bool openbook = false;
-  QString oburl;
-  bool hash = false;
-  bool mtd = false;
-  bool nullmove = false;
-  QString updateurl;
-  bool mapp = false;
-  int threadNumber = 0;
-  int threadPri = 0;
-  bool sound = false;
-  bool animation = false;
-  bool obformat = false;  // loaded, but written only by the history menu
-  bool revimg = false;
-  QString boardimg;
-  QString chessimg;
-
-  bool operator==(const userSetting&) const = default;
-};
 
 // The one instance. Its fields hold zeros until initSettings runs.
 extern userSetting settings;
@@ -95,8 +56,5 @@ bool resetAIParameterSettings();
 
 // Full file name of the store, for messages and tests.
 [[nodiscard]] QString settingsLocation();
-
-// The search's view of the record.
-[[nodiscard]] SearchOptions searchOptionsFrom(const userSetting& from);
 
 }  // namespace tavoli

@@ -1,0 +1,503 @@
+#include "app/tmainform.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/appinfo.h"
+#include "app/usersetting.h"
+#include "game/chessboard.h"
+#include "game/userprompts.h"
+#include "search/random.h"
+
+namespace tavoli {
+
+namespace {
+
+constexpr int kCanvasWidth = 846;
+constexpr int kCanvasHeight = 650;
+
+// The window's client area: white, with the grid drawn on it while the white
+// board is chosen.
+class BoardCanvas : public QWidget {
+ public:
+  explicit BoardCanvas(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setFixedSize(kCanvasWidth, kCanvasHeight);
+  }
+  ChessBoard* controller = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (controller == nullptr || !controller->drawsBoardLines()) return;
+    QPainter painter(this);
+    controller->drawBoardLines(painter);
+  }
+};
+
+// The locale's long time format without a time zone, as a clock shows it.
+QString longTimeFormat() {
+  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+  return format.trimmed();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("TMainForm"));
+  setRandomSeed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+  auto* canvas = new BoardCanvas(this);
+  canvas_ = canvas;
+  setCentralWidget(canvas_);
+  qtUserPrompts().setParent(this);
+
+  updateCaption(QString());
+  buildTopBar();
+
+  infor_ = new QPlainTextEdit(canvas_);
+  infor_->setObjectName(QStringLiteral("infor"));
+  infor_->setGeometry(544, 512, 294, 131);
+  infor_->setReadOnly(true);
+  infor_->setFrameShape(QFrame::NoFrame);
+  infor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  infor_->setToolTip(QStringLiteral("Right Click for more options"));
+  infor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  infor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: navy; }"));
+  infor_->setVisible(settings.showinfor);
+  QStringList start{QStringLiteral("Path: ") + exePath(),
+                    QStringLiteral("Version: ") + programVersion() + QStringLiteral(":") + fileVersion(),
+                    QStringLiteral("Product: Tavoli Chinese Chess")};
+  const QFileInfo exe(exePath());
+  if (exe.exists())
+    start << QStringLiteral("Application Timestamp: ") + QLocale().toString(exe.lastModified(), QLocale::ShortFormat);
+  infor_->appendPlainText(start.join(QLatin1Char('\n')));
+
+  if (settings.stayattop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (settings.semitransparent) setWindowOpacity((settings.semitransparency & 0xFF) / 255.0);
+
+  controller_ = std::make_unique<ChessBoard>(QPoint(30, topBar_->height() + 30), QSize(60, 60), settings);
+  ChessBoard* c = controller_.get();
+  canvas->controller = c;
+  connect(c, &ChessBoard::infoLogged, this, &TMainForm::logInfo);
+  connect(c, &ChessBoard::commandsLocked, this, &TMainForm::lockCommands);
+  connect(c, &ChessBoard::commandsUnlocked, this, &TMainForm::unlockCommands);
+  connect(c, &ChessBoard::viewChanged, canvas_, qOverload<>(&QWidget::update));
+  buildMenus();
+  c->buildView(canvas_);
+  setStatusBar(c->statusBar);
+  connect(c->historyList, &QWidget::customContextMenuRequested, this, &TMainForm::showHistoryMenu);
+  infor_->raise();
+  if (settings.revimg) c->swapPieceImages(true);
+  action(QStringLiteral("TopBarSound"))->setChecked(settings.sound);
+  action(QStringLiteral("TopBarAnimation"))->setChecked(settings.animation);
+  action(QStringLiteral("SwapImages1"))->setChecked(settings.revimg);
+  buildBoardImageMenu();
+  c->applyBoardImage(settings.boardimg);
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = sizeHint();
+    move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+}
+
+TMainForm::~TMainForm() {
+  // The controller goes first: its worker is stopped and joined while the
+  // controls it lent out still exist.
+  if (controller_) controller_->abandonTurn();
+  controller_.reset();
+}
+
+void TMainForm::logInfo(const QString& message) {
+  infor_->appendPlainText(QLocale::system().toString(QTime::currentTime(), longTimeFormat()) +
+                          QStringLiteral(" - ") + message);
+}
+
+void TMainForm::updateCaption(const QString& fileName) {
+  QString caption = settings.applicationTitle.isEmpty() ? QStringLiteral("Tavoli Chinese Chess") : settings.applicationTitle;
+  caption += fileName.isEmpty() ? QStringLiteral(" [RELEASE]") : QStringLiteral(" [RELEASE] ") + fileName;
+  setWindowTitle(caption);
+}
+
+void TMainForm::lockCommands() {
+  for (const char* name : {"Configurations1", "Undo1", "New1", "LoadFromCBS1", "Exit1", "Reverse1", "Level1", "Side1",
+                           "Red1", "Blue1", "Redo1", "ChessImages1"}) {
+    if (QAction* a = action(QLatin1String(name))) a->setEnabled(false);
+  }
+}
+
+void TMainForm::unlockCommands() {
+  for (const char* name : {"Configurations1", "Undo1", "New1", "LoadFromCBS1", "Exit1", "Reverse1", "Level1", "Side1",
+                           "Red1", "Blue1", "Redo1", "ChessImages1"}) {
+    if (QAction* a = action(QLatin1String(name))) a->setEnabled(true);
+  }
+}
+
+bool TMainForm::wanttoExit() { return userPrompts().confirm(QStringLiteral("Would you really want to say Good Bye ?")); }
+
+bool TMainForm::refuseWhileThinking(const QString& guard) {
+  if (!controller_->state.aiThinking()) return false;
+  logInfo(guard);
+  return true;
+}
+
+QAction* TMainForm::addCommand(QMenu* menu, const QString& name, const QString& caption, void (TMainForm::*slot)(),
+                               const QKeySequence& shortcut) {
+  auto* a = new QAction(caption, this);
+  a->setObjectName(name);
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  if (slot != nullptr) connect(a, &QAction::triggered, this, slot);
+  if (menu != nullptr) menu->addAction(a);
+  actions_.insert(name, a);
+  return a;
+}
+
+void TMainForm::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  addCommand(file, QStringLiteral("New1"), QStringLiteral("&New"), &TMainForm::newCommand, QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(file, QStringLiteral("LoadFromCBS1"), QStringLiteral("&Load Game"), &TMainForm::loadGameCommand,
+             QKeySequence(Qt::CTRL | Qt::Key_L));
+  addCommand(file, QStringLiteral("SaveBoard1"), QStringLiteral("S&ave Current Game"), &TMainForm::saveGameCommand,
+             QKeySequence(Qt::CTRL | Qt::Key_S));
+  addCommand(file, QStringLiteral("SaveCurrentGameAs1"), QStringLiteral("Save Current Game As"),
+             &TMainForm::saveGameAsCommand);
+  addCommand(file, QStringLiteral("Save1"), QStringLiteral("&Save History Plain Text"), &TMainForm::saveHistoryCommand);
+  file->addSeparator();
+  QAction* exit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"), nullptr);
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addCommand(edit, QStringLiteral("Undo1"), QStringLiteral("&Undo"), &TMainForm::undoCommand, QKeySequence(Qt::CTRL | Qt::Key_U));
+  addCommand(edit, QStringLiteral("Redo1"), QStringLiteral("&Redo"), &TMainForm::redoCommand, QKeySequence(Qt::CTRL | Qt::Key_R));
+  addCommand(edit, QStringLiteral("Reverse1"), QStringLiteral("Re&verse"), &TMainForm::reverseCommand);
+  edit->addSeparator();
+  levelMenu_ = edit->addMenu(QStringLiteral("&Level"));
+  levelMenu_->menuAction()->setObjectName(QStringLiteral("Level1"));
+  actions_.insert(QStringLiteral("Level1"), levelMenu_->menuAction());
+  buildLevelMenu();
+
+  QMenu* side = edit->addMenu(QStringLiteral("&Side"));
+  actions_.insert(QStringLiteral("Side1"), side->menuAction());
+  QMenu* upper = side->addMenu(QStringLiteral("&Upper-Side (North)"));
+  actions_.insert(QStringLiteral("Blue1"), upper->menuAction());
+  buildSideMenu(upper, true);
+  QMenu* lower = side->addMenu(QStringLiteral("&Lower-Side (South)"));
+  actions_.insert(QStringLiteral("Red1"), lower->menuAction());
+  buildSideMenu(lower, false);
+  addCommand(side, QStringLiteral("SwapInterfaces1"), QStringLiteral("&Reverse Both"), &TMainForm::reverseBothCommand);
+
+  QMenu* images = edit->addMenu(QStringLiteral("Chess Images"));
+  actions_.insert(QStringLiteral("ChessImages1"), images->menuAction());
+  QAction* swap = addCommand(images, QStringLiteral("SwapImages1"), QStringLiteral("Swap Images"), nullptr);
+  swap->setCheckable(true);
+  connect(swap, &QAction::triggered, this, &TMainForm::swapImagesCommand);
+  boardImagesMenu_ = edit->addMenu(QStringLiteral("Board Images"));
+  actions_.insert(QStringLiteral("BoardImages1"), boardImagesMenu_->menuAction());
+  connect(boardImagesMenu_, &QMenu::aboutToShow, this, &TMainForm::buildBoardImageMenu);
+}
+
+void TMainForm::buildLevelMenu() {
+  struct Level {
+    const char* name;
+    const char* caption;
+    int seconds;
+  };
+  static constexpr Level levels[] = {
+      {"Beginner1", "Beginner", 3}, {"Middle1", "Middle", 6}, {"Advance1", "Advance", 8}, {"Expert1", "Expert", 10}};
+  for (const Level& level : levels) {
+    QAction* a = addCommand(levelMenu_, QLatin1String(level.name), QLatin1String(level.caption), nullptr);
+    a->setCheckable(true);
+    const int seconds = level.seconds;
+    connect(a, &QAction::triggered, this, [this, seconds] { setLevel(seconds); });
+  }
+  QAction* custom = addCommand(levelMenu_, QStringLiteral("Customise1"), QStringLiteral("Customise"), nullptr);
+  custom->setCheckable(true);
+  custom->setEnabled(false);  // the settings dialog sets other levels
+  connect(levelMenu_, &QMenu::aboutToShow, this, [this] {
+    const int s = settings.second;
+    const char* checked = s >= 1 && s <= 3    ? "Beginner1"
+                          : s >= 4 && s <= 6  ? "Middle1"
+                          : s >= 7 && s <= 9  ? "Advance1"
+                          : s >= 10 && s <= 12 ? "Expert1"
+                                               : "Customise1";
+    for (const char* name : {"Beginner1", "Middle1", "Advance1", "Expert1", "Customise1"})
+      action(QLatin1String(name))->setChecked(qstrcmp(name, checked) == 0);
+  });
+}
+
+void TMainForm::buildSideMenu(QMenu* menu, bool upper) {
+  QAction* ai = addCommand(menu, upper ? QStringLiteral("AI2") : QStringLiteral("AI1"), QStringLiteral("&AI"), nullptr);
+  QAction* human =
+      addCommand(menu, upper ? QStringLiteral("Human2") : QStringLiteral("Human1"), QStringLiteral("&Human"), nullptr);
+  ai->setCheckable(true);
+  human->setCheckable(true);
+  connect(ai, &QAction::triggered, this, [this, upper] { setSidePlayer(upper, true); });
+  connect(human, &QAction::triggered, this, [this, upper] { setSidePlayer(upper, false); });
+  connect(menu, &QMenu::aboutToShow, this, [ai, human, upper] {
+    const bool on = upper ? settings.blue : settings.red;
+    ai->setChecked(on);
+    human->setChecked(!on);
+  });
+}
+
+void TMainForm::buildTopBar() {
+  topBar_ = new QToolBar(canvas_);
+  topBar_->setObjectName(QStringLiteral("TopBar"));
+  topBar_->setGeometry(3, 3, 840, 30);
+  topBar_->setIconSize(QSize(20, 20));
+  topBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  topBar_->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; } QToolButton { min-width: 41px; }"));
+  struct Button {
+    const char* name;
+    const char* hint;
+    QStyle::StandardPixmap icon;
+    void (TMainForm::*slot)();
+  };
+  const Button buttons[] = {
+      {"ToolButton5", "New", QStyle::SP_FileIcon, &TMainForm::newCommand},
+      {"TopBarOpen", "Open / Recent", QStyle::SP_DialogOpenButton, &TMainForm::loadGameCommand},
+      {"TopBarSave", "Save", QStyle::SP_DialogSaveButton, &TMainForm::saveGameCommand},
+      {"TopBarRun", "Think", QStyle::SP_MediaPlay, &TMainForm::thinkCommand},
+      {"ToolButton3", "UnDo", QStyle::SP_ArrowBack, &TMainForm::undoCommand},
+      {"TopBarStop", "Stop", QStyle::SP_MediaStop, &TMainForm::stopCommand},
+  };
+  for (const Button& b : buttons) {
+    QAction* a = addCommand(nullptr, QLatin1String(b.name), QLatin1String(b.hint), b.slot);
+    a->setIcon(style()->standardIcon(b.icon));
+    a->setToolTip(QLatin1String(b.hint));
+    topBar_->addAction(a);
+  }
+  topBar_->addSeparator();
+  QAction* sound = addCommand(nullptr, QStringLiteral("TopBarSound"), QStringLiteral("Sound"), nullptr);
+  sound->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+  QAction* animation = addCommand(nullptr, QStringLiteral("TopBarAnimation"), QStringLiteral("Animation"), nullptr);
+  animation->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+  for (QAction* a : {sound, animation}) {
+    a->setCheckable(true);
+    topBar_->addAction(a);
+  }
+  connect(sound, &QAction::toggled, this, [](bool on) {
+    settings.sound = on;
+    writeSettingValue(QStringLiteral("sound"));
+  });
+  connect(animation, &QAction::toggled, this, [](bool on) {
+    settings.animation = on;
+    writeSettingValue(QStringLiteral("animation"));
+  });
+}
+
+void TMainForm::buildBoardImageMenu() {
+  boardImagesMenu_->clear();
+  bool matched = false;
+  QAction* map = nullptr;
+  for (const QString& choice : ChessBoard::boardImageChoices()) {
+    QAction* a = boardImagesMenu_->addAction(choice);
+    a->setCheckable(true);
+    a->setChecked(choice == settings.boardimg);
+    matched = matched || a->isChecked();
+    if (choice == QLatin1String("Default: Map")) map = a;
+    connect(a, &QAction::triggered, this, [this, choice] { boardImageCommand(choice); });
+  }
+  if (!matched && map != nullptr) map->setChecked(true);
+}
+
+void TMainForm::showHistoryMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("SaveAsPlainPopupMenu"));
+  menu.addAction(QStringLiteral("Save as Plain text"), this, &TMainForm::saveHistoryCommand);
+  QAction* book = menu.addAction(QStringLiteral("View as openbook format"), this, &TMainForm::viewHistoryAsBook);
+  QAction* words = menu.addAction(QStringLiteral("View as human's language"), this, &TMainForm::viewHistoryAsText);
+  book->setCheckable(true);
+  words->setCheckable(true);
+  book->setChecked(settings.obformat);
+  words->setChecked(!settings.obformat);
+  menu.addAction(QStringLiteral("Copy To ClipBoard"), controller_.get(), &ChessBoard::copyHistoryToClipboard);
+  menu.exec(controller_->historyList->mapToGlobal(at));
+}
+
+// ---- Commands ----
+
+void TMainForm::newCommand() {
+  if (refuseWhileThinking(QStringLiteral("New Game Disabled When AI is Thinking..."))) return;
+  if (!userPrompts().confirm(QStringLiteral("Restart?"))) return;
+  controller_->newGame();
+  logInfo(QStringLiteral("New Game."));
+  updateCaption(QString());
+}
+
+void TMainForm::loadGameCommand() {
+  if (refuseWhileThinking(QStringLiteral("Load Game Disabled When AI is Thinking..."))) return;
+  QString name;
+  if (!controller_->loadStateDialog(name)) return;
+  controller_->state.currentGameFile = name;
+  updateCaption(name);
+}
+
+void TMainForm::openGameFile(const QString& name) {
+  if (refuseWhileThinking(QStringLiteral("Load Game Disabled When AI is Thinking..."))) return;
+  QString file = name;
+  if (!controller_->loadStateDialog(file)) {
+    logInfo(QStringLiteral("Game Error: ") + name);
+    return;
+  }
+  controller_->state.currentGameFile = name;
+  logInfo(QStringLiteral("Game Loaded: ") + name);
+  updateCaption(name);
+}
+
+void TMainForm::saveGameCommand() {
+  const QString current = controller_->state.currentGameFile;
+  if (current.trimmed().isEmpty()) {
+    saveGameAsCommand();
+    return;
+  }
+  if (controller_->saveState(current)) {
+    updateCaption(current);
+    logInfo(QStringLiteral("Game Saved: ") + current);
+  } else if (!controller_->findDeadKing()) {
+    logInfo(QStringLiteral("Game Not Saved: ") + current);
+  }
+}
+
+void TMainForm::saveGameAsCommand() {
+  if (controller_->saveStateAs()) updateCaption(controller_->state.currentGameFile);
+}
+
+void TMainForm::saveHistoryCommand() {
+  if (controller_->state.plyCount != 0) {
+    controller_->saveHistoryText();
+    return;
+  }
+  userPrompts().message(UserPrompts::Kind::Warning, QStringLiteral("It is a new Game!"));
+  logInfo(QStringLiteral("Empty Game History."));
+}
+
+void TMainForm::undoCommand() { controller_->undoMoves(); }
+
+void TMainForm::redoCommand() {
+  if (refuseWhileThinking(QStringLiteral("Redo Disabled When AI is Thinking..."))) return;
+  logInfo(controller_->redoMove() ? QStringLiteral("Redo Applies.") : QStringLiteral("Redo N/A."));
+}
+
+void TMainForm::reverseCommand() { controller_->reverseBoard(); }
+
+void TMainForm::thinkCommand() {
+  if (refuseWhileThinking(QStringLiteral("Disabled When AI is Thinking..."))) return;
+  controller_->thinkButton->click();
+}
+
+void TMainForm::stopCommand() {
+  controller_->abandonTurn();
+  controller_->state.gameActive.store(true, std::memory_order_relaxed);
+}
+
+void TMainForm::setLevel(int seconds) {
+  settings.second = seconds;
+  writeSettingValue(QStringLiteral("second"));
+  logInfo(QStringLiteral("Level (Seconds) = %1").arg(settings.second));
+}
+
+void TMainForm::setSidePlayer(bool upper, bool ai) {
+  (upper ? settings.blue : settings.red) = ai;
+  writeSettingValue(upper ? QStringLiteral("blue") : QStringLiteral("red"));
+  logInfo((upper ? QStringLiteral("Player-1: ") : QStringLiteral("Player-2: ")) +
+          (ai ? QStringLiteral("AI") : QStringLiteral("Human")));
+}
+
+void TMainForm::reverseBothCommand() {
+  settings.red = !settings.red;
+  writeSettingValue(QStringLiteral("red"));
+  settings.blue = !settings.blue;
+  writeSettingValue(QStringLiteral("blue"));
+  logInfo(QStringLiteral("Player Interfaces Reversed."));
+  logInfo(settings.blue ? QStringLiteral("Player-1: AI") : QStringLiteral("Player-1: Human"));
+  logInfo(settings.red ? QStringLiteral("Player-2: AI") : QStringLiteral("Player-2: Human"));
+}
+
+void TMainForm::swapImagesCommand(bool checked) {
+  const bool changed = settings.revimg != checked;
+  settings.revimg = checked;
+  writeSettingValue(QStringLiteral("revimg"));
+  if (!changed) return;
+  controller_->swapPieceImages(settings.revimg);
+  logInfo(QStringLiteral("Chess Images Swaped: Red <--> Blue."));
+  if (settings.obformat) {
+    controller_->showHistoryAsBook();
+  } else {
+    controller_->showHistoryAsText();
+  }
+}
+
+void TMainForm::boardImageCommand(const QString& choice) {
+  settings.boardimg = choice;
+  writeSettingValue(QStringLiteral("boardimg"));
+  controller_->applyBoardImage(resolveDataPath(choice, QString(), controller_->state.currentGameFile));
+}
+
+void TMainForm::viewHistoryAsBook() {
+  settings.obformat = true;
+  writeSetting(QStringLiteral("obformat"), QStringLiteral("true"));
+  controller_->showHistoryAsBook();
+}
+
+void TMainForm::viewHistoryAsText() {
+  settings.obformat = false;
+  writeSetting(QStringLiteral("obformat"), QStringLiteral("false"));
+  controller_->showHistoryAsText();
+}
+
+// ---- Closing and keys ----
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (controller_ && controller_->state.aiThinking()) {
+    logInfo(QStringLiteral("Exit Game Disabled When AI is Thinking..."));
+    event->ignore();
+    return;
+  }
+  if (!closeConfirmed_ && !wanttoExit()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_U && (event->modifiers() & Qt::ShiftModifier) && !event->isAutoRepeat()) {
+    controller_->resetUndoLimit();
+    return;
+  }
+  QMainWindow::keyReleaseEvent(event);
+}
+
+}  // namespace tavoli

@@ -1,0 +1,91 @@
+#pragma once
+// The main window: the board canvas with the controller's view on it, the
+// tool bar, the menus, the information panel and the status bar. Every
+// command passes through here: it checks whether it may run now (chiefly:
+// not while the AI thinks), calls the controller, writes a changed setting
+// at once and logs the outcome. Owns the one ChessBoard for its whole life
+// and destroys it first. Main thread only.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QPlainTextEdit;
+class QToolBar;
+
+namespace tavoli {
+
+class ChessBoard;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  void logInfo(const QString& message);
+  void updateCaption(const QString& fileName);
+  void lockCommands();
+  void unlockCommands();
+  [[nodiscard]] bool wanttoExit();
+  void openGameFile(const QString& name);
+
+  // The menu entry or tool button of this name (the component names of the
+  // command table), for the window's own wiring and for tests.
+  [[nodiscard]] QAction* action(const QString& name) const { return actions_.value(name); }
+  [[nodiscard]] ChessBoard* controller() const { return controller_.get(); }
+  [[nodiscard]] QPlainTextEdit* infor() const { return infor_; }
+  [[nodiscard]] QWidget* canvas() const { return canvas_; }
+  [[nodiscard]] QToolBar* topBar() const { return topBar_; }
+
+  // ---- Commands ----
+  void newCommand();
+  void loadGameCommand();
+  void saveGameCommand();
+  void saveGameAsCommand();
+  void saveHistoryCommand();
+  void undoCommand();
+  void redoCommand();
+  void reverseCommand();
+  void thinkCommand();
+  void stopCommand();
+  void setLevel(int seconds);
+  void setSidePlayer(bool upper, bool ai);
+  void reverseBothCommand();
+  void swapImagesCommand(bool checked);
+  void boardImageCommand(const QString& choice);
+  void viewHistoryAsBook();
+  void viewHistoryAsText();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, void (TMainForm::*slot)(),
+                      const QKeySequence& shortcut = {});
+  void buildMenus();
+  void buildTopBar();
+  void buildBoardImageMenu();
+  void buildLevelMenu();
+  void buildSideMenu(QMenu* menu, bool upper);
+  void showHistoryMenu(const QPoint& at);
+  [[nodiscard]] bool refuseWhileThinking(const QString& guard);
+
+  QWidget* canvas_ = nullptr;
+  QToolBar* topBar_ = nullptr;
+  QPlainTextEdit* infor_ = nullptr;
+  QMenu* boardImagesMenu_ = nullptr;
+  QMenu* levelMenu_ = nullptr;
+  QHash<QString, QAction*> actions_;
+  std::unique_ptr<ChessBoard> controller_;
+  bool closeConfirmed_ = false;
+};
+
+}  // namespace tavoli

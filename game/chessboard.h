@@ -1,0 +1,267 @@
+#pragma once
+// The game controller: the one owner of the current game. It holds the
+// board, the played moves and captured pieces, the position key, the pieces
+// on screen and the view around them (board picture, river, markers, move
+// list, evaluation bar, Think button, depth label, status bar), takes human
+// moves from piece drags, plays them, announces check and the end of the
+// game, and starts a ThinkingMachine whenever the AI is to move.
+//
+// Created once by the main window, which lends it the settings record and
+// the canvas its controls live on; everything here runs on the main thread.
+// The AI worker never touches this object's state: it searches copies taken
+// when its turn starts, and what it shows or plays comes back as queued
+// calls (see thinkingmachine.h). The flags the search polls are atomic.
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/cmgenerator.h"
+#include "board/types.h"
+#include "eval/varuvoeval.h"
+#include "game/boardgeometry.h"
+#include "game/usersettingrecord.h"
+#include "search/chess_alphabeta.h"
+#include "search/searchflags.h"
+#include "search/tmoveshash.h"
+
+class QLabel;
+class QListWidget;
+class QPainter;
+class QProgressBar;
+class QPushButton;
+class QSoundEffect;
+class QStatusBar;
+class QTimer;
+class QWidget;
+
+namespace tavoli {
+
+class TChessImage;
+class ThinkingMachine;
+struct ThinkOutcome;
+
+struct HistoryEntry {
+  Move move;
+  PositionKey key = 0;  // positionKey after the move
+};
+
+struct CapturedEntry {
+  PieceCode code = 0;
+  Square square{};
+  std::int32_t ply = 0;  // plyCount after the capturing move
+};
+
+// Who gives check after the last applied move: the side flag of the only
+// checking side, or one of these.
+enum CheckState : std::uint8_t { BottomGivesCheck = 0, TopGivesCheck = 1, NoCheck = 2, BothGiveCheck = 3 };
+
+// The game state the main window and the worker read.
+struct GameState {
+  std::int32_t plyCount = 0;
+  Side firstMover = Bottom;
+  std::atomic<bool> gameActive{false};
+  SearchFlags flags;  // aiThinking and stopSearch, polled by the search
+  std::uint8_t checkState = NoCheck;
+  PositionKey positionKey = 0;
+  std::int32_t undoCount = 0;
+  bool fromStartPosition = true;
+  QString currentGameFile;
+  bool bookLoaded = false;
+  QPointer<ThinkingMachine> thinkingThread;
+
+  [[nodiscard]] bool aiThinking() const { return flags.aiThinking.load(std::memory_order_relaxed); }
+  [[nodiscard]] bool active() const { return gameActive.load(std::memory_order_relaxed); }
+};
+
+// The Think button: a push button whose click asks the AI to move now.
+using TControlBtn = QPushButton;
+
+class ChessBoard : public QObject {
+  Q_OBJECT
+
+ public:
+  // `record` outlives the controller; it is read, never written.
+  ChessBoard(QPoint origin, QSize pitch, const userSetting& record, QObject* parent = nullptr);
+  ~ChessBoard() override;
+
+  // Creates the view on `owner` (the main window's board canvas), draws the
+  // keys, loads the book and starts the first turn.
+  void buildView(QWidget* owner);
+
+  // ---- Game control ----
+  void newGame();
+  bool movePiece(TChessImage* control, Square to, bool fromAI);
+  bool applyMove(const Move& move, bool clearFrom, bool skipCacheStore, bool animate);
+  void dropPiece(TChessImage* control);
+  struct Checkers {
+    int count = 0;
+    PieceCode first = 0;
+    PieceCode second = 0;
+  };
+  [[nodiscard]] Checkers countCheckers(const Board& b) const;
+  [[nodiscard]] bool isInCheck(Side side) const;
+  [[nodiscard]] bool isCheckmated(Side side);
+  [[nodiscard]] std::optional<Side> findDeadKing() const;
+  void gameOver(Side loser);
+  bool startTurn(Side side);
+  void thinkButtonClick();
+  [[nodiscard]] TChessImage* controlAt(Square s) const;
+  bool cachedMove(Move& move);
+  void afterAIMove();
+  void aiSurrenders();
+  // Abandons a running AI turn: the worker stops, is joined (it never waits
+  // on this thread, so the join is short) and whatever it found is dropped.
+  void abandonTurn();
+
+  [[nodiscard]] Side sideToMove() const { return static_cast<Side>(state.firstMover ^ (state.plyCount & 1)); }
+  [[nodiscard]] bool isAISide(Side side) const { return side == Top ? settings_.blue : settings_.red; }
+  [[nodiscard]] bool isHumanSide(Side side) const { return !isAISide(side); }
+  [[nodiscard]] bool bothSidesAI() const { return settings_.blue && settings_.red; }
+
+  // ---- History, undo, redo, reverse ----
+  void appendHistory(const Move& move);
+  bool popHistory(Move& move);
+  void pushCaptured(PieceCode code, Square square, std::int32_t ply);
+  void popCaptured();
+  bool restoreCaptured(const Move& move, std::int32_t ply);
+  void clearHistory();
+  void clearCaptured();
+  void undoMoves();
+  bool redoMove();
+  // The Undo limit's reset (Shift+U).
+  void resetUndoLimit();
+  void reverseBoard();
+
+  // ---- Board states and plain-text history ----
+  bool loadState(const QString& source, bool fromFile);
+  bool loadStateDialog(QString& name);
+  bool saveState(const QString& name);
+  bool saveStateAs();
+  bool saveHistoryText();
+
+  // ---- The move list ----
+  void showHistoryAsBook();
+  void showHistoryAsText();
+  void copyHistoryToClipboard();
+  [[nodiscard]] QStringList historyLines() const;
+
+  // ---- The view ----
+  void placeOn(QWidget* control, Square s) const;
+  void animateTo(QWidget* control, int left, int top);
+  void showFromMarker(Square s);
+  void showToMarker(Square s);
+  void updateEvalBar();
+  // The bar's position (0..100, the blue share) and hint for an evaluation
+  // from Top's point of view.
+  [[nodiscard]] static int evalBarPosition(std::int32_t score, bool revimg);
+  [[nodiscard]] static QString evalBarHint(std::int32_t score, bool revimg);
+  void setPieceImage(TChessImage* control, bool swapped);
+  void swapPieceImages(bool swapped);
+  void drawBoardLines(QPainter& painter) const;
+  // The board-picture choice: "Default: White", "Default: Map" or a BMP or
+  // JPEG file. Logs what it did; a missing file changes nothing.
+  void applyBoardImage(const QString& choice);
+  // Whether the window must draw the grid itself (the white board).
+  [[nodiscard]] bool drawsBoardLines() const { return drawnBoard_; }
+  // The Board Images menu: the two defaults, then the trimmed non-blank
+  // lines of "Board.cfg" in the working folder.
+  [[nodiscard]] static QStringList boardImageChoices();
+
+  [[nodiscard]] QString statusText(int panel) const;
+  void setStatusText(int panel, const QString& text);
+
+  // ---- Test seams ----
+  // A think-timer interval in milliseconds instead of the level's, since the
+  // shortest level is a second a move (0: the time is up almost at once).
+  void setThinkIntervalOverride(std::optional<int> ms) { thinkIntervalOverride_ = ms; }
+  // Seed for the random generator on every new game (keys, book choice)
+  // instead of the clock, so whole games can be replayed.
+  void setFixedSeed(std::optional<std::uint32_t> seed) { fixedSeed_ = seed; }
+  // Sliding off regardless of the setting, to keep tests fast.
+  void setAnimationAllowed(bool allowed) { animationAllowed_ = allowed; }
+
+  // ---- State, parts and controls ----
+  GameState state;
+  BoardGeometry geometry;
+  Board board{};
+  std::vector<HistoryEntry> history;
+  std::vector<CapturedEntry> capturedPieces;
+  std::array<std::vector<TChessImage*>, 15> pieceControls{};  // by code, 1..14
+
+  std::unique_ptr<Chess_AlphaBeta> searcher;
+  std::unique_ptr<varuvoEval> evaluator;        // the bar's
+  std::unique_ptr<varuvoEval> searchEvaluator;  // the worker's, so the two never share scratch state
+  std::unique_ptr<CMgenerator> generator;
+  std::unique_ptr<TMovesHash> movesCache;
+
+  QLabel* fromMarker = nullptr;
+  QLabel* riverImage = nullptr;
+  QLabel* toMarker = nullptr;
+  QLabel* boardImage = nullptr;
+  TControlBtn* thinkButton = nullptr;
+  QStatusBar* statusBar = nullptr;
+  QProgressBar* evalBar = nullptr;
+  QListWidget* historyList = nullptr;
+  QTimer* thinkTimer = nullptr;
+  QLabel* depthLabel = nullptr;
+
+  [[nodiscard]] const userSetting& settings() const { return settings_; }
+  // The think timer's position (0..100), what the worker reads between
+  // iterations.
+  [[nodiscard]] int thinkProgress() const { return thinkProgress_.load(std::memory_order_relaxed); }
+
+ signals:
+  // One information-log line (the window adds the time).
+  void infoLogged(const QString& message);
+  // The game commands of the main menu, off while the AI thinks.
+  void commandsLocked();
+  void commandsUnlocked();
+  // The canvas needs repainting (markers moved, board picture changed).
+  void viewChanged();
+  // A ThinkingMachine turn ended (played, waiting for time, surrendered or
+  // abandoned); tests wait on it.
+  void aiTurnEnded();
+
+ private:
+  friend class ThinkingMachine;
+
+  void logInfo(const QString& message) { emit infoLogged(message); }
+  void pieceButtonDown(TChessImage* control);
+  void pieceButtonUp(TChessImage* control);
+  void createViewControls();
+  void createPieces();
+  void resetEvalBar();
+  void onThinkTick();
+  void playSound(const char* name);
+  void launchThinking();
+  void finishTurn(const ThinkOutcome& outcome);
+  [[nodiscard]] bool isCurrentRun(std::uint64_t run) const { return run == runId_; }
+  void reseed();
+  [[nodiscard]] QString turnText() const;
+  [[nodiscard]] QPixmap pieceCell(int index) const;
+  void putBack(TChessImage* control);
+
+  const userSetting& settings_;
+  QWidget* owner_ = nullptr;
+  QImage pieceSheet_;  // the strip of fourteen pictures, never shown
+  QLabel* panels_[2] = {nullptr, nullptr};
+  std::array<QSoundEffect*, 3> sounds_{};
+  bool drawnBoard_ = true;
+  std::optional<int> thinkIntervalOverride_;
+  std::optional<std::uint32_t> fixedSeed_;
+  bool animationAllowed_ = true;
+  std::atomic<int> thinkProgress_{0};
+  bool turnRunning_ = false;
+  std::uint64_t runId_ = 0;  // the current AI turn; queued calls of others are dropped
+};
+
+}  // namespace tavoli

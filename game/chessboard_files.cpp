@@ -1,0 +1,156 @@
+// The controller's board-state files, the plain-text history and the move
+// list's two notations and clipboard copy.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "board/fen.h"
+#include "game/boardstate.h"
+#include "game/chessboard.h"
+#include "game/notation.h"
+#include "game/tchessimage.h"
+#include "game/userprompts.h"
+#include "search/zobrist.h"
+
+namespace tavoli {
+
+namespace {
+
+const QString kStateFilter = QStringLiteral("Chess Board State (*.cbs)");
+
+}  // namespace
+
+bool ChessBoard::loadState(const QString& source, bool fromFile) {
+  const std::optional<BoardState> read = fromFile ? readBoardStateFile(source) : parseBoardState(source);
+  if (!read || !hasValidPlacements(read->board)) {
+    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("File corrupted or Game Board State not Valid!"));
+    return false;
+  }
+  abandonTurn();
+  board = read->board;
+  state.firstMover = read->side;
+  state.plyCount = 0;
+  state.undoCount = 0;
+  thinkButton->setEnabled(true);
+  clearHistory();
+  clearCaptured();
+  if (fromFile) state.currentGameFile = source;
+  for (int code = 1; code <= 14; ++code) {
+    for (TChessImage* control : pieceControls[static_cast<std::size_t>(code)]) {
+      control->hide();
+      control->piece.position = control->piece.home;
+      placeOn(control, control->piece.position);
+    }
+  }
+  state.gameActive.store(true, std::memory_order_relaxed);
+  historyList->clear();
+  state.checkState = NoCheck;
+  state.fromStartPosition = board == InitialBoard;
+  fillZobristKeys();
+  state.positionKey = computeKey(board);
+  setStatusText(1, turnText());
+  depthLabel->clear();
+  for (int y = 1; y <= 10; ++y) {
+    for (int x = 1; x <= 9; ++x) {
+      const PieceCode c = board.at(x, y);
+      if (!isPieceCode(c)) continue;
+      for (TChessImage* control : pieceControls[static_cast<std::size_t>(c)]) {
+        if (!control->isHidden()) continue;
+        control->show();
+        control->piece.position = Square{x, y};
+        placeOn(control, control->piece.position);
+        break;
+      }
+    }
+  }
+  // After the pieces stand where they belong: the check test walks them.
+  updateEvalBar();
+  fromMarker->hide();
+  toMarker->hide();
+  setStatusText(0, QString());
+  emit viewChanged();
+  startTurn(state.firstMover);
+  return true;
+}
+
+bool ChessBoard::loadStateDialog(QString& name) {
+  if (!name.isEmpty()) return loadState(name, true);
+  const QString chosen = userPrompts().openFileName(
+      {QStringLiteral("Load From *.cbs to current board..."), kStateFilter, QStringLiteral("cbs")});
+  if (chosen.isEmpty()) return false;
+  name = chosen;
+  if (!loadState(name, true)) return false;
+  logInfo(QStringLiteral("Game Loaded: ") + name);
+  return true;
+}
+
+bool ChessBoard::saveState(const QString& name) {
+  if (findDeadKing()) {
+    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("Chess State with King dead not Allowed to save."));
+    return false;
+  }
+  const bool written = writeBoardStateFile(name, board, sideToMove());
+  if (written) state.currentGameFile = name;
+  return written;
+}
+
+bool ChessBoard::saveStateAs() {
+  if (findDeadKing()) {
+    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("Chess State with King dead not Allowed to save."));
+    return false;
+  }
+  const QString file =
+      userPrompts().saveFileName({QStringLiteral("Save Current Board as *.cbs"), kStateFilter, QStringLiteral("cbs")});
+  if (file.isEmpty()) return false;
+  const bool written = writeBoardStateFile(file, board, sideToMove());
+  if (written) state.currentGameFile = file;
+  return written;
+}
+
+bool ChessBoard::saveHistoryText() {
+  const QString file = userPrompts().saveFileName({QStringLiteral("Save Chess Move History as plain text..."),
+                                                   QStringLiteral("Plain History Text (*.txt)"),
+                                                   QStringLiteral("txt")});
+  if (file.isEmpty()) return false;
+  if (!writeHistoryTextFile(file, historyLines())) {
+    // Not a silent success: the user chose a file and nothing was written.
+    userPrompts().message(UserPrompts::Kind::Error, file + QStringLiteral(" could not be written."));
+    logInfo(QStringLiteral("History Text Not Saved: ") + file);
+    return true;
+  }
+  userPrompts().message(UserPrompts::Kind::Information, file + QStringLiteral(" Saved."));
+  logInfo(QStringLiteral("History Text Saved: ") + file);
+  return true;
+}
+
+QStringList ChessBoard::historyLines() const {
+  QStringList lines;
+  lines.reserve(historyList->count());
+  for (int i = 0; i < historyList->count(); ++i) lines << historyList->item(i)->text();
+  return lines;
+}
+
+void ChessBoard::showHistoryAsBook() {
+  if (state.plyCount == 0 || history.empty()) return;
+  historyList->setUpdatesEnabled(false);
+  historyList->clear();
+  for (const HistoryEntry& e : history) historyList->addItem(bookMoveText(e.move.from(), e.move.to()));
+  historyList->setUpdatesEnabled(true);
+}
+
+void ChessBoard::showHistoryAsText() {
+  historyList->setUpdatesEnabled(false);
+  historyList->clear();
+  int ply = 0;
+  for (const HistoryEntry& e : history) historyList->addItem(moveText(++ply, e.move, settings_.revimg));
+  historyList->setUpdatesEnabled(true);
+}
+
+void ChessBoard::copyHistoryToClipboard() {
+  QGuiApplication::clipboard()->setText(historyClipboardText(historyLines(), settings_.obformat));
+}
+
+}  // namespace tavoli

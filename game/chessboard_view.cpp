@@ -1,0 +1,344 @@
+// The controller's view: the controls on the board canvas, piece pictures,
+// placing and sliding, markers, the evaluation bar, the drawn grid, the
+// board-picture choice and the sounds.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QTimer>
+#include <cmath>
+
+#include "game/chessboard.h"
+#include "game/tchessimage.h"
+
+namespace tavoli {
+
+namespace {
+
+// White is the pictures' transparent colour. Making it transparent before
+// any scaling keeps smooth scaling from blending white into the edges.
+QImage whiteTransparent(const QImage& source) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
+    }
+  }
+  return image;
+}
+
+// A picture of the resources, or a plain stand-in of the stated size when it
+// cannot be read, so the view is never left without its controls.
+QImage resourceImage(const char* name, QSize size, const char* format = nullptr) {
+  QImage image(QString::fromLatin1(name), format);
+  if (image.isNull()) {
+    image = QImage(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+  }
+  return image;
+}
+
+QPixmap transparentPixmap(const QImage& image, QSize size) {
+  return QPixmap::fromImage(whiteTransparent(image).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+constexpr const char* kBoardResource = ":/board.jpg";
+
+}  // namespace
+
+void ChessBoard::createViewControls() {
+  const QPoint o = geometry.origin;
+  const QSize p = geometry.pitch;
+
+  boardImage = new QLabel(owner_);
+  boardImage->setObjectName(QStringLiteral("boardImage"));
+  boardImage->setGeometry(o.x(), o.y(), 8 * p.width() + 5, 9 * p.height() + 5);
+  boardImage->setScaledContents(true);
+  boardImage->setPixmap(QPixmap::fromImage(resourceImage(kBoardResource, {556, 629}, "JPG")));
+  boardImage->hide();
+
+  riverImage = new QLabel(owner_);
+  riverImage->setObjectName(QStringLiteral("riverImage"));
+  riverImage->setGeometry(o.x() + 1, o.y() + 4 * p.height(), 8 * p.width() - 1, p.height());
+  riverImage->setPixmap(transparentPixmap(resourceImage(":/river.bmp", {373, 43}), riverImage->size()));
+  riverImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  const int fromSide = static_cast<int>(std::nearbyint(p.width() / 1.5));
+  fromMarker = new QLabel(owner_);
+  fromMarker->setObjectName(QStringLiteral("fromMarker"));
+  fromMarker->resize(fromSide, fromSide);
+  fromMarker->setPixmap(transparentPixmap(resourceImage(":/from.bmp", {34, 34}), fromMarker->size()));
+  fromMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
+  fromMarker->hide();
+
+  pieceSheet_ = resourceImage(":/CMRES4.bmp", {630, 52});
+
+  toMarker = new QLabel(owner_);
+  toMarker->setObjectName(QStringLiteral("toMarker"));
+  toMarker->resize(p.width() - 1, p.width() - 1);
+  toMarker->setPixmap(transparentPixmap(resourceImage(":/to.bmp", {34, 34}), toMarker->size()));
+  toMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
+  toMarker->hide();
+
+  statusBar = new QStatusBar(owner_);
+  statusBar->setObjectName(QStringLiteral("statusBar"));
+  statusBar->setSizeGripEnabled(false);
+  for (int i = 0; i < 2; ++i) {
+    panels_[i] = new QLabel(statusBar);
+    panels_[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+    panels_[i]->setCursor(Qt::ArrowCursor);
+  }
+  panels_[0]->setFixedWidth(370);
+  statusBar->addWidget(panels_[0]);
+  statusBar->addWidget(panels_[1], 1);
+
+  const int listLeft = o.x() + 8 * p.width() + 35;
+  const int listWidth = owner_->width() - listLeft - 18;
+  historyList = new QListWidget(owner_);
+  historyList->setObjectName(QStringLiteral("historyList"));
+  historyList->setGeometry(listLeft, o.y(), listWidth, 3 * p.height());
+  historyList->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  const int barTop = owner_->height() / 2 - p.height();
+  evalBar = new QProgressBar(owner_);
+  evalBar->setObjectName(QStringLiteral("evalBar"));
+  evalBar->setGeometry(listLeft, barTop, listWidth, 18);
+  evalBar->setTextVisible(false);
+  evalBar->setRange(0, 100);
+  evalBar->setToolTip(QStringLiteral("Thinking proceeding..."));
+  evalBar->setStyleSheet(QStringLiteral("QProgressBar { background: #ff0000; border: 1px solid #404040; }"
+                                        "QProgressBar::chunk { background: #0000ff; }"));
+
+  thinkButton = new TControlBtn(QStringLiteral("Think"), owner_);
+  thinkButton->setObjectName(QStringLiteral("thinkButton"));
+  thinkButton->setGeometry(listLeft + 45, barTop + 30, 50, 25);
+  connect(thinkButton, &QPushButton::clicked, this, &ChessBoard::thinkButtonClick);
+
+  depthLabel = new QLabel(owner_);
+  depthLabel->setObjectName(QStringLiteral("depthLabel"));
+  depthLabel->setGeometry(listLeft, barTop - 20, listWidth, 18);
+  QPalette palette = depthLabel->palette();
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  depthLabel->setPalette(palette);
+}
+
+void ChessBoard::createPieces() {
+  const int side = static_cast<int>(std::nearbyint(geometry.pitch.width() / 1.05));
+  for (int y = 1; y <= 10; ++y) {
+    for (int x = 1; x <= 9; ++x) {
+      const PieceCode code = board.at(x, y);
+      if (!isPieceCode(code)) continue;
+      auto* control = new TChessImage(owner_, ChessMan(code, Square{x, y}, Square{x, y}), geometry.origin,
+                                      geometry.pitch);
+      control->setObjectName(QStringLiteral("piece%1_%2_%3").arg(code).arg(x).arg(y));
+      control->resize(side, side);
+      setPieceImage(control, false);
+      placeOn(control, Square{x, y});
+      control->show();
+      connect(control, &TChessImage::buttonDown, this, &ChessBoard::pieceButtonDown);
+      connect(control, &TChessImage::buttonUp, this, &ChessBoard::pieceButtonUp);
+      pieceControls[static_cast<std::size_t>(code)].push_back(control);
+    }
+  }
+}
+
+void ChessBoard::placeOn(QWidget* control, Square s) const { control->move(geometry.placeFor(s, control->size())); }
+
+void ChessBoard::animateTo(QWidget* control, int left, int top) {
+  const float l0 = static_cast<float>(control->x());
+  const float t0 = static_cast<float>(control->y());
+  const float stepX = (static_cast<float>(left) - l0) * 0.1f;
+  const float stepY = (static_cast<float>(top) - t0) * 0.1f;
+  QPointer<QWidget> guard(control);
+  control->raise();
+  for (int i = 1; i <= 9; ++i) {
+    control->move(static_cast<int>(std::nearbyint(static_cast<float>(i) * stepX + l0)),
+                  static_cast<int>(std::nearbyint(static_cast<float>(i) * stepY + t0)));
+    // Twenty milliseconds with the window live, rather than asleep.
+    QEventLoop wait;
+    QTimer::singleShot(20, &wait, &QEventLoop::quit);
+    wait.exec();
+    if (!guard) return;
+  }
+  control->move(left, top);
+}
+
+void ChessBoard::showFromMarker(Square s) {
+  if (!onBoard(s)) return;
+  placeOn(fromMarker, s);
+  fromMarker->show();
+}
+
+void ChessBoard::showToMarker(Square s) {
+  if (!onBoard(s)) return;
+  placeOn(toMarker, s);
+  toMarker->show();
+}
+
+void ChessBoard::resetEvalBar() {
+  evalBar->setRange(0, 100);
+  evalBar->setValue(50);
+  evalBar->setEnabled(true);
+  evalBar->setToolTip(QStringLiteral("Red is Amlost Equal to Blue."));
+}
+
+int ChessBoard::evalBarPosition(std::int32_t score, bool revimg) {
+  float percent = (static_cast<float>(score) + 2250.0f) / 4500.0f * 100.0f;
+  if (percent < 0.1f) percent = 0.1f;
+  if (percent > 99.9f) percent = 99.9f;
+  const int position = static_cast<int>(std::nearbyint(percent));
+  return revimg ? 100 - position : position;
+}
+
+QString ChessBoard::evalBarHint(std::int32_t score, bool revimg) {
+  const int position = evalBarPosition(score, revimg);
+  const std::int32_t d = revimg ? -score : score;
+  if (d < 0) return QStringLiteral("[%1] Red seems better than Blue: %2").arg(score).arg(position - 50);
+  if (d > 0) return QStringLiteral("[%1] Blue seems better than Red: %2").arg(score).arg(50 - position);
+  return QStringLiteral("Red is Amlost Equal to Blue.");
+}
+
+void ChessBoard::updateEvalBar() {
+  const std::int32_t score = evaluator->evaluate(board, sideToMove());
+  evalBar->setRange(0, 100);
+  evalBar->setValue(evalBarPosition(score, settings_.revimg));
+  evalBar->setToolTip(evalBarHint(score, settings_.revimg));
+}
+
+QPixmap ChessBoard::pieceCell(int index) const {
+  const int cell = static_cast<int>(std::nearbyint(pieceSheet_.width() / 14.0));
+  return QPixmap::fromImage(whiteTransparent(pieceSheet_.copy((index - 1) * cell, 0, cell, pieceSheet_.height())));
+}
+
+void ChessBoard::setPieceImage(TChessImage* control, bool swapped) {
+  const PieceCode code = control->piece.code;
+  if (!isPieceCode(code)) return;
+  int index = code;
+  if (swapped) index = code <= 7 ? code + 7 : code - 7;
+  control->setPicture(pieceCell(index));
+}
+
+void ChessBoard::swapPieceImages(bool swapped) {
+  for (int code = 1; code <= 14; ++code)
+    for (TChessImage* control : pieceControls[static_cast<std::size_t>(code)]) setPieceImage(control, swapped);
+  updateEvalBar();
+}
+
+void ChessBoard::drawBoardLines(QPainter& painter) const {
+  const int ox = geometry.origin.x();
+  const int oy = geometry.origin.y();
+  const int px = geometry.pitch.width();
+  const int py = geometry.pitch.height();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(Qt::black);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  const auto line = [&](int width, int x1, int y1, int x2, int y2) {
+    pen.setWidth(width);
+    painter.setPen(pen);
+    painter.drawLine(x1, y1, x2, y2);
+  };
+  const int left = ox - 3, top = oy - 4, right = ox + 8 * px + 4, bottom = oy + 9 * py + 4;
+  line(3, left, top, right, top);
+  line(2, right, top, right, bottom);
+  line(3, right, bottom, left, bottom);
+  line(2, left, bottom, left, top);
+  for (int y = 1; y <= 10; ++y) line(1, ox, oy + (y - 1) * py, ox + 8 * px, oy + (y - 1) * py);
+  for (int x = 1; x <= 9; ++x) {
+    const int lx = ox + (x - 1) * px;
+    line(1, lx, oy, lx, oy + 4 * py);
+    line(1, lx, oy + 5 * py, lx, oy + 9 * py);
+  }
+  line(1, ox, oy, ox, oy + 9 * py);
+  line(1, ox + 8 * px, oy, ox + 8 * px, oy + 9 * py);
+  line(1, ox + 3 * px, oy, ox + 5 * px, oy + 2 * py);
+  line(1, ox + 5 * px, oy, ox + 3 * px, oy + 2 * py);
+  line(1, ox + 3 * px, oy + 7 * py, ox + 5 * px, oy + 9 * py);
+  line(1, ox + 5 * px, oy + 7 * py, ox + 3 * px, oy + 9 * py);
+  painter.restore();
+}
+
+void ChessBoard::applyBoardImage(const QString& choice) {
+  if (choice == QLatin1String("Default: White")) {
+    logInfo(QStringLiteral("Board Images: ") + choice);
+    boardImage->hide();
+    riverImage->show();
+    drawnBoard_ = true;
+  } else if (choice == QLatin1String("Default: Map")) {
+    logInfo(QStringLiteral("Board Images: ") + choice);
+    boardImage->setPixmap(QPixmap::fromImage(resourceImage(kBoardResource, {556, 629}, "JPG")));
+    boardImage->show();
+    riverImage->hide();
+    drawnBoard_ = false;
+  } else {
+    const QFileInfo file(choice);
+    if (!file.exists()) return;
+    const QString suffix = QStringLiteral(".") + file.suffix().toUpper();
+    const char* format = suffix == QLatin1String(".BMP")                                          ? "BMP"
+                         : suffix == QLatin1String(".JPG") || suffix == QLatin1String(".JPEG") ? "JPG"
+                                                                                                : nullptr;
+    if (format == nullptr || !file.isFile()) {
+      logInfo(QStringLiteral("Board Image Not Supported: Only BMP or JPEG: ") + choice);
+      return;
+    }
+    const QImage picture(choice, format);
+    if (picture.isNull()) {
+      // A damaged picture must not blank the board.
+      logInfo(QStringLiteral("Board Image Not Readable: ") + choice);
+      return;
+    }
+    boardImage->setPixmap(QPixmap::fromImage(picture));
+    boardImage->show();
+    riverImage->hide();
+    drawnBoard_ = false;
+    logInfo(QStringLiteral("Board Image Loaded: ") + choice);
+  }
+  boardImage->lower();
+  emit viewChanged();
+}
+
+QStringList ChessBoard::boardImageChoices() {
+  QStringList choices{QStringLiteral("Default: White"), QStringLiteral("Default: Map")};
+  QFile file(QStringLiteral("Board.cfg"));
+  if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return choices;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine().trimmed();
+    if (!line.isEmpty()) choices << line;
+  }
+  return choices;
+}
+
+QString ChessBoard::statusText(int panel) const {
+  return panel >= 0 && panel < 2 && panels_[panel] != nullptr ? panels_[panel]->text() : QString();
+}
+
+void ChessBoard::setStatusText(int panel, const QString& text) {
+  if (panel >= 0 && panel < 2 && panels_[panel] != nullptr) panels_[panel]->setText(text);
+}
+
+void ChessBoard::playSound(const char* name) {
+  if (!settings_.sound) return;
+  static constexpr const char* names[] = {"eat", "move", "notify"};
+  for (std::size_t i = 0; i < sounds_.size(); ++i) {
+    if (qstrcmp(names[i], name) != 0) continue;
+    if (sounds_[i] == nullptr) {
+      sounds_[i] = new QSoundEffect(this);
+      sounds_[i]->setSource(QUrl(QStringLiteral("qrc:/%1.wav").arg(QLatin1String(name))));
+    }
+    sounds_[i]->play();
+  }
+}
+
+}  // namespace tavoli

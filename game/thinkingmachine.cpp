@@ -1,0 +1,137 @@
+#include "game/thinkingmachine.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <span>
+#include <utility>
+
+#include "board/chessman.h"
+#include "board/cmgenerator.h"
+#include "game/chessboard.h"
+#include "game/notation.h"
+#include "search/chess_alphabeta.h"
+#include "search/openingbook.h"
+
+namespace tavoli {
+
+ThinkingMachine::ThinkingMachine(ChessBoard* c, ThinkRequest request)
+    : controller(c), request_(std::move(request)) {}
+
+QThread::Priority ThinkingMachine::priorityFor(int thinking) {
+  static constexpr QThread::Priority byLevel[] = {
+      QThread::IdlePriority,   QThread::LowestPriority,  QThread::LowPriority,         QThread::NormalPriority,
+      QThread::HighPriority,   QThread::HighestPriority, QThread::TimeCriticalPriority,
+  };
+  if (thinking < 1 || thinking > 7) return QThread::InheritPriority;
+  return byLevel[thinking - 1];
+}
+
+template <typename F>
+void ThinkingMachine::post(F&& call) {
+  ChessBoard* c = controller;
+  const std::uint64_t run = request_.run;
+  QMetaObject::invokeMethod(
+      c,
+      [c, run, call = std::forward<F>(call)]() mutable {
+        if (c->isCurrentRun(run)) call();
+      },
+      Qt::QueuedConnection);
+}
+
+void ThinkingMachine::log(const QString& message) {
+  ChessBoard* c = controller;
+  post([c, message] { c->logInfo(message); });
+}
+
+void ThinkingMachine::run() {
+  ChessBoard* c = controller;
+  SearchFlags& flags = c->state.flags;
+  const Board& board = request_.board;
+  const Side side = request_.side;
+  flags.aiThinking.store(true, std::memory_order_relaxed);
+
+  ThinkOutcome outcome;
+  outcome.run = request_.run;
+  Move& chosen = outcome.chosen;
+
+  // Step 1: a King to take at once.
+  {
+    MoveList list;
+    const int n = c->generator->generateMoves(list, board, side);
+    for (int i = 1; i <= n; ++i) {
+      const PieceCode target = board.at(list[static_cast<std::size_t>(i)].to());
+      if (target == TopKing || target == BottomKing) {
+        chosen = list[static_cast<std::size_t>(i)];
+        chosen.score = -INF;
+        log(QStringLiteral("King Killed Immediately."));
+        break;
+      }
+    }
+  }
+
+  // Step 2: the opening book, for games that began at the opening position.
+  if (chosen.piece == 0 && request_.useBook) {
+    const std::optional<Move> book = openingBook().bookLookup(std::span<const Move>(request_.history), side);
+    if (book && onBoard(book->from()) && onBoard(book->to()) &&
+        ChessMan::isValidMove(book->from(), book->to(), board)) {
+      chosen = makeMove(board.at(book->from()), book->from(), book->to(), -INF);
+      const QString text = bookMoveText(book->from(), book->to());
+      post([c] { c->depthLabel->setText(QStringLiteral("Openbook database applied.")); });
+      log(QStringLiteral("OpenBook Move: ") + text);
+      outcome.fromBook = true;
+    }
+  }
+
+  // Step 3: the move this AI played here before.
+  if (chosen.piece == 0 && request_.cached) {
+    chosen = *request_.cached;
+    log(QStringLiteral("Best Move Fetched From the Cache."));
+  }
+
+  // Step 4: iterative deepening under the think timer.
+  if (chosen.piece == 0) {
+    Chess_AlphaBeta& searcher = *c->searcher;
+    post([c] {
+      c->evalBar->setEnabled(true);
+      c->evalBar->setRange(0, 100);
+      c->evalBar->setValue(0);
+      c->evalBar->setToolTip(QStringLiteral("Thinking..."));
+      c->thinkTimer->start();
+      c->depthLabel->setText(QString());
+      c->thinkButton->setEnabled(false);
+    });
+    searcher.clearHistoryTable();
+    searcher.resetBestMove();
+    searcher.setSide(side);
+    searcher.setOptions(request_.options);
+    searcher.setGameKeys(GameKeys{std::span<const PositionKey>(request_.keys), request_.plyCount});
+    c->thinkProgress_.store(0, std::memory_order_relaxed);
+    flags.stopSearch.store(false, std::memory_order_relaxed);
+
+    std::int32_t score = 0;
+    std::int32_t depth = 2;
+    int position = 0;
+    while (!flags.stopSearch.load(std::memory_order_relaxed) && depth <= 254 &&
+           flags.aiThinking.load(std::memory_order_relaxed) && !isInterruptionRequested()) {
+      depth += 2;
+      searcher.setDepth(depth);
+      position = c->thinkProgress();
+      searcher.search(board, score);
+      if (chosen.piece == 0) searcher.getBestMove(chosen);
+    }
+    if (depth == 256) position = 100;
+    const QString text = QStringLiteral("Depth: %1 + %2%").arg(depth - 2).arg(100 - position);
+    post([c, text] {
+      c->thinkTimer->stop();
+      c->depthLabel->setText(text);
+    });
+    log(QStringLiteral("AI: ") + text);
+    outcome.depth = depth;
+  }
+
+  emit decided(outcome);
+}
+
+}  // namespace tavoli

@@ -1,0 +1,67 @@
+#include "game/userprompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tavoli {
+
+namespace {
+
+UserPrompts* installed = nullptr;
+
+QString caption() { return QStringLiteral("Tavoli Chinese Chess"); }
+
+}  // namespace
+
+void QtUserPrompts::message(Kind kind, const QString& text) {
+  switch (kind) {
+    case Kind::Information:
+      QMessageBox::information(parent_, caption(), text);
+      break;
+    case Kind::Warning:
+      QMessageBox::warning(parent_, caption(), text);
+      break;
+    case Kind::Error:
+      QMessageBox::critical(parent_, caption(), text);
+      break;
+    case Kind::Plain: {
+      QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::Ok, parent_);
+      box.exec();
+      break;
+    }
+  }
+}
+
+bool QtUserPrompts::confirm(const QString& text) {
+  return QMessageBox::question(parent_, caption(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+QString QtUserPrompts::openFileName(const FileDialog& dialog) {
+  QFileDialog box(parent_, dialog.title, dialog.directory, dialog.filter);
+  box.setAcceptMode(QFileDialog::AcceptOpen);
+  box.setFileMode(QFileDialog::ExistingFile);
+  box.setDefaultSuffix(dialog.defaultSuffix);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
+  return box.selectedFiles().constFirst();
+}
+
+QString QtUserPrompts::saveFileName(const FileDialog& dialog) {
+  QFileDialog box(parent_, dialog.title, dialog.directory, dialog.filter);
+  box.setAcceptMode(QFileDialog::AcceptSave);
+  box.setFileMode(QFileDialog::AnyFile);
+  box.setDefaultSuffix(dialog.defaultSuffix);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
+  return box.selectedFiles().constFirst();
+}
+
+QtUserPrompts& qtUserPrompts() {
+  static QtUserPrompts prompts;
+  return prompts;
+}
+
+UserPrompts& userPrompts() { return installed != nullptr ? *installed : qtUserPrompts(); }
+
+void setUserPrompts(UserPrompts* prompts) { installed = prompts; }
+
+}  // namespace tavoli

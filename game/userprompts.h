@@ -1,0 +1,53 @@
+#pragma once
+// The one seam through which the game and the application ask the user
+// something or tell them something in a modal box: message boxes, Yes/No
+// confirmations and file dialogs. The program uses the Qt boxes; tests install
+// their own answers, so no test ever waits for a person. Main thread only.
+
+#include <QString>
+
+class QWidget;
+
+namespace tavoli {
+
+class UserPrompts {
+ public:
+  enum class Kind { Information, Warning, Error, Plain };
+
+  struct FileDialog {
+    QString title;
+    QString filter;            // "Chess Board State (*.cbs)"
+    QString defaultSuffix;     // without the dot
+    QString directory = ".";
+  };
+
+  virtual ~UserPrompts() = default;
+  virtual void message(Kind kind, const QString& text) = 0;
+  // True on Yes.
+  virtual bool confirm(const QString& text) = 0;
+  // Empty when the user cancels.
+  virtual QString openFileName(const FileDialog& dialog) = 0;
+  virtual QString saveFileName(const FileDialog& dialog) = 0;
+};
+
+// What the program shows: Qt message boxes and file dialogs over `parent`.
+class QtUserPrompts final : public UserPrompts {
+ public:
+  void setParent(QWidget* parent) { parent_ = parent; }
+  void message(Kind kind, const QString& text) override;
+  bool confirm(const QString& text) override;
+  QString openFileName(const FileDialog& dialog) override;
+  QString saveFileName(const FileDialog& dialog) override;
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+// The prompts in use: the Qt ones unless a test installed others (nullptr
+// puts the Qt ones back).
+[[nodiscard]] UserPrompts& userPrompts();
+void setUserPrompts(UserPrompts* prompts);
+// The Qt prompts, to give them a parent window.
+[[nodiscard]] QtUserPrompts& qtUserPrompts();
+
+}  // namespace tavoli

@@ -1,0 +1,62 @@
+#pragma once
+// The user's choices as one plain record. The application owns the one
+// instance and its storage; the game layer reads fields of a record it is
+// lent, so it never depends on where the values come from.
+
+#include <QString>
+#include <QtGlobal>
+
+#include "search/searchoptions.h"
+
+namespace tavoli {
+
+struct userSetting {
+  QString registryKey;  // key path of the store, not stored itself
+  bool stayattop = false;
+  int semitransparency = 0;
+  bool semitransparent = false;
+  QString applicationTitle;  // written as "Application Title", never read
+  bool detectDEAD = false;
+  bool whoseTurn = false;
+  bool invalidMVMsg = false;
+  bool forcedDefence = false;
+  bool blue = false;
+  bool red = false;
+  quint8 thinking = 0;  // AI thread priority 1 (idle) .. 7 (time-critical)
+  bool quietScan = false;
+  int second = 0;  // the level: seconds per AI move
+  bool aspiration = false;
+  int aspirationwin = 0;
+  bool chkupdate = false;
+  bool showinfor = false;
+  bool openbook = false;
+  QString oburl;
+  bool hash = false;
+  bool mtd = false;
+  bool nullmove = false;
+  QString updateurl;
+  bool mapp = false;
+  int threadNumber = 0;
+  int threadPri = 0;
+  bool sound = false;
+  bool animation = false;
+  bool obformat = false;  // loaded, but written only by the history menu
+  bool revimg = false;
+  QString boardimg;
+  QString chessimg;
+
+  bool operator==(const userSetting&) const = default;
+};
+
+// The search's view of the record.
+[[nodiscard]] inline SearchOptions searchOptionsFrom(const userSetting& from) {
+  SearchOptions options;
+  options.nullmove = from.nullmove;
+  options.hash = from.hash;
+  options.mtd = from.mtd;
+  options.aspiration = from.aspiration;
+  options.aspirationwin = from.aspirationwin;
+  return options;
+}
+
+}  // namespace tavoli
