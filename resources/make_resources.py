@@ -286,9 +286,10 @@ def make_markers(out):
 
 # ---------------------------------------------------------------- pieces
 
-def piece_art(char, ink, size, rng):
+def piece_art(char, ink, size, rng, small=False):
     """A wooden disc filling a size x size square, on a background of the rim
-    colour, plus its coverage; colours in float RGB."""
+    colour, plus its coverage; colours in float RGB. The small variant (for
+    tiny icons) drops the ring and gives the character all the room."""
     R = size / 2.0
     yy, xx = np.mgrid[0:size, 0:size].astype(np.float32)
     dx, dy = (xx + 0.5 - R) / R, (yy + 0.5 - R) / R  # unit disc coordinates
@@ -317,11 +318,13 @@ def piece_art(char, ink, size, rng):
     ring = np.clip(1.0 - np.abs(r - ring_r) / (0.75 * px), 0, 1)
     lip_r = np.sqrt((dx - 0.8 * px) ** 2 + (dy - 0.8 * px) ** 2)
     lip = np.clip(1.0 - np.abs(lip_r - ring_r) / (0.75 * px), 0, 1)
-    img = blend(img, (250, 228, 186), 0.45 * np.clip(lip - ring, 0, 1))
-    img = blend(img, ink, 0.95 * ring)
+    if not small:
+        img = blend(img, (250, 228, 186), 0.45 * np.clip(lip - ring, 0, 1))
+        img = blend(img, ink, 0.95 * ring)
 
     # The character, engraved and inked the same way.
-    glyph = text_mask(char, KAI, round(size * 0.60), size, size, R, R * 1.0, stroke=round(size * 0.012))
+    glyph_size, stroke = (0.74, 0.022) if small else (0.60, 0.012)
+    glyph = text_mask(char, KAI, round(size * glyph_size), size, size, R, R, stroke=round(size * stroke))
     g_lip = np.zeros_like(glyph)
     sh = max(1, round(0.7 * px * R))
     g_lip[sh:, sh:] = glyph[:-sh, :-sh]
@@ -359,10 +362,11 @@ def make_icons(out):
     big = 1024
     rng = np.random.default_rng(1024)
     art, cover = piece_art("帥", RED_INK, big, rng)
+    tiny_art, _ = piece_art("帥", RED_INK, big, np.random.default_rng(1024), small=True)
     # Leave a small margin so the disc's edge is not cut by the icon's frame.
     for n in (16, 32, 48, 64, 128, 256):
         inner = n - max(1, n // 32) * 2
-        rgb = downsample(art, inner, inner)
+        rgb = downsample(tiny_art if n <= 32 else art, inner, inner)
         a = downsample(cover, inner, inner)
         rgba = np.zeros((n, n, 4), np.uint8)
         o = (n - inner) // 2
@@ -415,7 +419,7 @@ def icon_svg():
   <circle cx="128" cy="128" r="106" fill="url(#face)" stroke="#5f3c1e" stroke-width="2"/>
   <circle cx="128" cy="128" r="92" fill="none" stroke="{ink}" stroke-width="5"/>
   <g transform="matrix({s:.5f} 0 0 {-s:.5f} {tx:.3f} {ty:.3f})">
-    <path fill="{ink}" stroke="{ink}" stroke-width="{2.5 / s:.2f}" stroke-linejoin="round" d="{path}"/>
+    <path fill="{ink}" stroke="{ink}" stroke-width="{4.0 / s:.2f}" stroke-linejoin="round" d="{path}"/>
   </g>
 </svg>
 """
