@@ -222,8 +222,11 @@ def make_river(out):
     paper[:] = (244, 238, 224)
     fib = smooth_noise(rng, H, W, 3 * ss, 40 * ss)
     paper -= (6.0 * fib)[..., None]
-    # Thin ruled edges just inside the band.
-    rule = ((np.abs(yy - 5.5 * ss) < 0.6 * ss) | (np.abs(yy - (sh - 5.0) * ss) < 0.6 * ss)).astype(np.float32)
+    # Thin ruled edges just inside the band, each on one row of the stored strip.
+    row_h = sh / 43.0
+    rule = np.zeros((H, W), np.float32)
+    for r in (4, 38):
+        rule[int(round(r * row_h * ss)):int(round((r + 1) * row_h * ss)), :] = 1.0
     paper = blend(paper, (170, 140, 100), 0.8 * rule)
     size = round(sh * 0.62)
     left = text_mask("楚  河", KAI, size * ss, W, H, sw * 0.25 * ss, sh * 0.52 * ss, stroke=ss)
@@ -466,8 +469,8 @@ def make_sounds(out):
     rng = np.random.default_rng(441)
     n = int(0.16 * RATE)
     t = np.arange(n) / RATE
-    move = knock(t, rng, [(410, 30, 1.0), (915, 18, 0.6), (1530, 11, 0.35), (2480, 6, 0.2)],
-                 click_ms=1.2, click_gain=0.35, thump_hz=125, thump_gain=0.8)
+    move = knock(t, rng, [(520, 24, 1.0), (1180, 14, 0.65), (1900, 9, 0.35), (2950, 5, 0.2)],
+                 click_ms=1.2, click_gain=0.35, thump_hz=140, thump_gain=0.6)
     write_wav(os.path.join(out, "move.wav"), normalise(move, 0.70))
 
     n = int(0.30 * RATE)
