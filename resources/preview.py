@@ -3,7 +3,7 @@
 the wooden board picture, side by side, the way the board view places them,
 after one move (a horse) so that both last-move markers show.
 
-Usage: resources/preview.py OUT.png [zoom]     (needs python3-pil only)
+Usage: resources/preview.py [--smooth] OUT.png [zoom]   (needs python3-pil only)
 """
 
 import os
@@ -33,13 +33,24 @@ def centre(x, y):
     return O + (x - 1) * P, O + (y - 1) * P
 
 
+SMOOTH = False
+
+
 def keyed(img, w, h):
-    """Stretch like the view (no smoothing) and make white transparent."""
-    img = img.convert("RGB").resize((w, h), Image.NEAREST)
+    """Make white transparent and stretch: without smoothing, or (SMOOTH)
+    keyed first and then stretched smoothly in premultiplied form."""
+    img = img.convert("RGB")
+    if not SMOOTH:
+        img = img.resize((w, h), Image.NEAREST)
     r, g, b = img.split()
     white = ImageChops.multiply(ImageChops.multiply(
         *[c.point(lambda v: 255 if v == 255 else 0) for c in (r, g)]), b.point(lambda v: 255 if v == 255 else 0))
-    return img, ImageChops.invert(white)
+    alpha = ImageChops.invert(white)
+    if SMOOTH:
+        pre = Image.merge("RGBa", (*ImageChops.multiply(img, Image.merge("RGB", (alpha,) * 3)).split(), alpha))
+        out = pre.resize((w, h), Image.BILINEAR).convert("RGBA")
+        return out.convert("RGB"), out.getchannel("A")
+    return img, alpha
 
 
 def place(canvas, img, x, y, size):
@@ -89,8 +100,11 @@ def panel(wooden, res):
 
 
 def main():
-    out = sys.argv[1]
-    zoom = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
+    global SMOOTH
+    args = [a for a in sys.argv[1:] if a != "--smooth"]
+    SMOOTH = len(args) < len(sys.argv) - 1
+    out = args[0]
+    zoom = float(args[1]) if len(args) > 1 else 1.0
     res = HERE
     both = Image.new("RGB", (2 * PANEL_W + 10, PANEL_H), (128, 128, 128))
     both.paste(panel(False, res), (0, 0))
