@@ -364,6 +364,8 @@ TEST_F(Controller, AIAgainstAIPlaysWholeGamesWithoutLosingAnything) {
   settings.blue = true;
   settings.red = true;
   settings.detectDEAD = true;
+  settings.openbook = true;  // the seed picks different book lines
+  settings.oburl = QStringLiteral("no-such-book.dat");
   for (const std::uint32_t seed : {3u, 11u}) {
     SCOPED_TRACE(seed);
     build(1);

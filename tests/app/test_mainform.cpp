@@ -1,0 +1,159 @@
+// The main window offscreen: its start lines, log, caption, the commands'
+// guards while the AI thinks, closing and keys. Its settings live in a
+// temporary store; its boxes are answered by the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTest>
+#include <memory>
+
+#include "app/tmainform.h"
+#include "app/usersetting.h"
+#include "game/chessboard.h"
+#include "game/userprompts.h"
+
+namespace tavoli {
+namespace {
+
+class Answers : public UserPrompts {
+ public:
+  void message(Kind, const QString& text) override { shown << text; }
+  bool confirm(const QString& text) override {
+    shown << text;
+    return yes;
+  }
+  QString openFileName(const FileDialog&) override { return {}; }
+  QString saveFileName(const FileDialog&) override { return {}; }
+  QStringList shown;
+  bool yes = false;
+};
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    initSettings(false, 2);
+    settings.openbook = false;
+    settings.sound = false;
+    settings.animation = false;
+    settings.chkupdate = false;
+    setUserPrompts(&answers);
+  }
+  void TearDown() override {
+    window.reset();
+    setUserPrompts(nullptr);
+  }
+  void open() {
+    window = std::make_unique<TMainForm>();
+    window->show();
+    c = window->controller();
+    c->setThinkIntervalOverride(2);
+    c->setAnimationAllowed(false);
+  }
+  [[nodiscard]] QStringList lines() const { return window->infor()->toPlainText().split('\n'); }
+  [[nodiscard]] bool logged(const QString& message) const {
+    return lines().filter(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)? - " + QRegularExpression::escape(message) + "$"))
+               .size() > 0;
+  }
+  bool waitForAI() {
+    if (!c->state.aiThinking()) return true;
+    QSignalSpy ended(c, &ChessBoard::aiTurnEnded);
+    return ended.wait(20000);
+  }
+
+  QTemporaryDir home;
+  Answers answers;
+  std::unique_ptr<TMainForm> window;
+  ChessBoard* c = nullptr;
+};
+
+TEST_F(MainWindow, StartsWithItsLinesCaptionAndBoard) {
+  open();
+  EXPECT_EQ(window->windowTitle(), settings.applicationTitle + " [RELEASE]");
+  EXPECT_TRUE(settings.applicationTitle.startsWith("Tavoli Chinese Chess"));
+  const QStringList l = lines();
+  ASSERT_GE(l.size(), 3);
+  EXPECT_TRUE(l[0].startsWith("Path: "));
+  EXPECT_TRUE(l[1].startsWith("Version: 3.00:3.0.0.0"));
+  EXPECT_EQ(l[2], "Product: Tavoli Chinese Chess");
+  EXPECT_TRUE(logged("Board Images: Default: White"));
+  EXPECT_EQ(c->geometry.origin, QPoint(30, window->topBar()->height() + 30));
+  EXPECT_EQ(window->canvas()->size(), QSize(846, 650));
+  EXPECT_EQ(c->statusText(1), "Red Goes First...");
+}
+
+TEST_F(MainWindow, GameCommandsAreLockedWhileTheAIThinks) {
+  settings.whoseTurn = true;  // Blue, the AI, opens
+  settings.blue = true;
+  settings.second = 1;
+  open();
+  ASSERT_TRUE(c->state.aiThinking());
+  for (const char* name : {"New1", "Undo1", "Redo1", "Reverse1", "LoadFromCBS1", "Exit1", "Level1", "Side1"})
+    EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+  window->newCommand();
+  EXPECT_TRUE(logged("New Game Disabled When AI is Thinking..."));
+  window->redoCommand();
+  EXPECT_TRUE(logged("Redo Disabled When AI is Thinking..."));
+  window->close();
+  EXPECT_TRUE(logged("Exit Game Disabled When AI is Thinking..."));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(answers.shown.isEmpty());
+
+  ASSERT_TRUE(waitForAI());
+  EXPECT_EQ(c->state.plyCount, 1);
+  for (const char* name : {"New1", "Undo1", "Redo1", "Exit1"}) EXPECT_TRUE(window->action(name)->isEnabled()) << name;
+  EXPECT_TRUE(logged("1.Blue " + c->historyLines().first().section('.', 1).section(' ', 1)));
+}
+
+TEST_F(MainWindow, EscapeAsksBeforeClosing) {
+  open();
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(answers.shown, QStringList({"Would you really want to say Good Bye ?"}));
+  EXPECT_TRUE(window->isVisible());
+  answers.yes = true;
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, ShiftUReleaseResetsTheUndoLimit) {
+  open();
+  c->state.undoCount = 3;
+  QTest::keyRelease(window.get(), Qt::Key_U);
+  EXPECT_EQ(c->state.undoCount, 3);
+  QTest::keyRelease(window.get(), Qt::Key_U, Qt::ShiftModifier);
+  EXPECT_EQ(c->state.undoCount, 0);
+  EXPECT_TRUE(logged("Undo Limit Reset."));
+}
+
+TEST_F(MainWindow, NewAsksAndSideCommandsAreStored) {
+  open();
+  window->newCommand();
+  EXPECT_FALSE(logged("New Game."));
+  answers.yes = true;
+  window->newCommand();
+  EXPECT_TRUE(logged("New Game."));
+  EXPECT_EQ(answers.shown.count("Restart?"), 2);
+
+  window->reverseBothCommand();
+  EXPECT_TRUE(logged("Player Interfaces Reversed."));
+  EXPECT_TRUE(logged("Player-1: Human"));
+  EXPECT_TRUE(logged("Player-2: AI"));
+  window->setLevel(10);
+  EXPECT_TRUE(logged("Level (Seconds) = 10"));
+  const QSettings stored(settingsLocation(), QSettings::IniFormat);
+  EXPECT_EQ(stored.value("red").toString(), "true");
+  EXPECT_EQ(stored.value("blue").toString(), "false");
+  EXPECT_EQ(stored.value("second").toString(), "10");
+}
+
+}  // namespace
+}  // namespace tavoli
