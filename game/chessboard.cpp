@@ -84,8 +84,8 @@ void ChessBoard::buildView(QWidget* owner) {
 }
 
 void ChessBoard::newGame() {
+  abandonTurn();  // first: the worker may be drawing from the generator
   reseed();
-  abandonTurn();
   state.undoCount = 0;
   state.currentGameFile.clear();
   state.plyCount = 0;

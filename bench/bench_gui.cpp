@@ -1,0 +1,123 @@
+// What a player feels of the window, measured in the real main window on the
+// platform given (run it under Xvfb, or offscreen):
+//   startup   from main() to the window shown, the opening book loaded
+//   think     one AI move from the opening at the level given: the longest
+//             time the event loop was held up (a 1 ms timer records its own
+//             lateness), the time from the level's end to the piece starting
+//             to slide, and the process's peak memory
+// Usage: tavoli_bench_gui [startup | think [seconds]]
+// Settings live in a temporary store; the user's are never touched.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "app/tmainform.h"
+#include "app/usersetting.h"
+#include "game/chessboard.h"
+#include "game/tchessimage.h"
+
+using namespace tavoli;
+
+namespace {
+
+long peakMemoryKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+class MoveWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move && armed && firstMove < 0) firstMove = clock.nsecsElapsed();
+    return QObject::eventFilter(watched, event);
+  }
+  QElapsedTimer clock;
+  bool armed = false;
+  qint64 firstMove = -1;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer sinceMain;
+  sinceMain.start();
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  const QString mode = args.size() > 1 ? args[1] : QStringLiteral("startup");
+  QTemporaryDir home;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  initSettings(false);
+  settings.chkupdate = false;
+  settings.sound = false;
+
+  if (mode == QLatin1String("startup")) {
+    TMainForm window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 5000)) std::fprintf(stderr, "window never exposed\n");
+    std::printf("startup %.1f ms (book lines loaded: %s)\n", static_cast<double>(sinceMain.nsecsElapsed()) / 1e6,
+                window.controller()->state.bookLoaded ? "yes" : "no");
+    return 0;
+  }
+
+  // An AI move from the opening: Blue is the AI and opens, without the book.
+  settings.openbook = false;
+  settings.blue = true;
+  settings.red = false;
+  settings.whoseTurn = true;
+  settings.animation = true;
+  settings.second = args.size() > 2 ? args[2].toInt() : 6;
+  TMainForm window;
+  window.show();
+  // The first paint (fonts, pictures) belongs to start-up, not to thinking.
+  QTest::qWaitForWindowExposed(&window, 5000);
+  ChessBoard* c = window.controller();
+
+  MoveWatch watch;
+  watch.clock.start();
+  for (const auto& list : c->pieceControls)
+    for (TChessImage* piece : list) piece->installEventFilter(&watch);
+  qint64 levelEnd = -1;
+  QObject::connect(c->thinkTimer, &QTimer::timeout, [&] {
+    if (levelEnd < 0 && c->evalBar->value() >= 100) {
+      levelEnd = watch.clock.nsecsElapsed();
+      watch.armed = true;
+    }
+  });
+
+  QElapsedTimer tick;
+  qint64 worstLate = 0;
+  qint64 worstAt = 0;
+  QTimer probe;
+  probe.setTimerType(Qt::PreciseTimer);
+  probe.setInterval(1);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (tick.isValid() && tick.nsecsElapsed() - 1000000 > worstLate) {
+      worstLate = tick.nsecsElapsed() - 1000000;
+      worstAt = watch.clock.nsecsElapsed();
+    }
+    tick.restart();
+  });
+  probe.start();
+  QEventLoop done;
+  QObject::connect(c, &ChessBoard::aiTurnEnded, &done, &QEventLoop::quit);
+  if (c->state.aiThinking()) done.exec();
+  probe.stop();
+
+  std::printf("level %d s, plies played %d\n", settings.second, c->state.plyCount);
+  std::printf("event loop held up at most %.1f ms while the AI thought (%.0f ms into the move)\n",
+              static_cast<double>(worstLate) / 1e6, static_cast<double>(worstAt) / 1e6);
+  if (levelEnd >= 0 && watch.firstMove >= 0)
+    std::printf("level's end to the slide's start %.1f ms\n", static_cast<double>(watch.firstMove - levelEnd) / 1e6);
+  std::printf("peak memory %ld KiB\n", peakMemoryKiB());
+  return 0;
+}
