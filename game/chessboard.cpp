@@ -11,6 +11,7 @@
 
 #include "board/chessman.h"
 #include "board/kings.h"
+#include "game/handover.h"
 #include "game/notation.h"
 #include "game/tchessimage.h"
 #include "game/thinkingmachine.h"
@@ -38,6 +39,7 @@ ChessBoard::~ChessBoard() {
     state.flags.stopSearch.store(true, std::memory_order_relaxed);
     state.thinkingThread->requestInterruption();
     state.thinkingThread->wait();
+    takeOver(this);
   }
   ++runId_;
 }
@@ -415,7 +417,10 @@ void ChessBoard::thinkButtonClick() {
 
 void ChessBoard::launchThinking() {
   // A worker that has decided may still be leaving its body.
-  if (state.thinkingThread) state.thinkingThread->wait();
+  if (state.thinkingThread) {
+    state.thinkingThread->wait();
+    takeOver(this);
+  }
 
   ThinkRequest request;
   request.run = ++runId_;
@@ -449,6 +454,7 @@ void ChessBoard::launchThinking() {
 }
 
 void ChessBoard::finishTurn(const ThinkOutcome& outcome) {
+  takeOver(this);
   if (!isCurrentRun(outcome.run)) return;
   turnRunning_ = false;
   state.gameActive.store(true, std::memory_order_relaxed);
@@ -494,6 +500,7 @@ void ChessBoard::abandonTurn() {
     state.flags.stopSearch.store(true, std::memory_order_relaxed);
     state.thinkingThread->requestInterruption();
     state.thinkingThread->wait();
+    takeOver(this);
     // The root search raises aiThinking as it starts; the turn is over.
     state.flags.aiThinking.store(false, std::memory_order_relaxed);
   }

@@ -10,6 +10,7 @@
 #include "board/chessman.h"
 #include "board/cmgenerator.h"
 #include "game/chessboard.h"
+#include "game/handover.h"
 #include "game/notation.h"
 #include "search/chess_alphabeta.h"
 #include "search/openingbook.h"
@@ -32,9 +33,11 @@ template <typename F>
 void ThinkingMachine::post(F&& call) {
   ChessBoard* c = controller;
   const std::uint64_t run = request_.run;
+  handOver(c);
   QMetaObject::invokeMethod(
       c,
       [c, run, call = std::forward<F>(call)]() mutable {
+        takeOver(c);
         if (c->isCurrentRun(run)) call();
       },
       Qt::QueuedConnection);
@@ -131,6 +134,7 @@ void ThinkingMachine::run() {
     outcome.depth = depth;
   }
 
+  handOver(c);
   emit decided(outcome);
 }
 

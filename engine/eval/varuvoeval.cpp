@@ -390,7 +390,8 @@ template <int... codes>
 
 // The whole evaluation, cloned for processors with and without a popcount
 // instruction; the loader picks the clone once.
-#if defined(__x86_64__) && defined(__ELF__) && !defined(__POPCNT__)
+// Not under ThreadSanitizer: the clone resolver runs before its runtime is up.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__POPCNT__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("popcnt", "default")]]
 #endif
 std::int32_t
