@@ -101,6 +101,9 @@ int main(int argc, char* argv[]) {
   probe.setTimerType(Qt::PreciseTimer);
   probe.setInterval(1);
   QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (tick.isValid() && tick.nsecsElapsed() > 15000000 && qEnvironmentVariableIsSet("TAVOLI_BENCH_GAPS"))
+      std::printf("  gap %.1f ms at %.0f ms, depth %d, bar %d\n", static_cast<double>(tick.nsecsElapsed()) / 1e6,
+                  static_cast<double>(watch.clock.nsecsElapsed()) / 1e6, c->searcher->getDepth(), c->evalBar->value());
     if (tick.isValid() && tick.nsecsElapsed() - 1000000 > worstLate) {
       worstLate = tick.nsecsElapsed() - 1000000;
       worstAt = watch.clock.nsecsElapsed();
