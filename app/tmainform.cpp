@@ -142,17 +142,14 @@ void TMainForm::updateCaption(const QString& fileName) {
   setWindowTitle(caption);
 }
 
-void TMainForm::lockCommands() {
-  for (const char* name : {"Configurations1", "Undo1", "New1", "LoadFromCBS1", "Exit1", "Reverse1", "Level1", "Side1",
-                           "Red1", "Blue1", "Redo1", "ChessImages1"}) {
-    if (QAction* a = action(QLatin1String(name))) a->setEnabled(false);
-  }
-}
+void TMainForm::lockCommands() { setGameCommandsEnabled(false); }
 
-void TMainForm::unlockCommands() {
+void TMainForm::unlockCommands() { setGameCommandsEnabled(true); }
+
+void TMainForm::setGameCommandsEnabled(bool enabled) {
   for (const char* name : {"Configurations1", "Undo1", "New1", "LoadFromCBS1", "Exit1", "Reverse1", "Level1", "Side1",
                            "Red1", "Blue1", "Redo1", "ChessImages1"}) {
-    if (QAction* a = action(QLatin1String(name))) a->setEnabled(true);
+    if (QAction* a = action(QLatin1String(name))) a->setEnabled(enabled);
   }
 }
 

@@ -77,6 +77,7 @@ class TMainForm : public QMainWindow {
   void buildSideMenu(QMenu* menu, bool upper);
   void showHistoryMenu(const QPoint& at);
   [[nodiscard]] bool refuseWhileThinking(const QString& guard);
+  void setGameCommandsEnabled(bool enabled);
 
   QWidget* canvas_ = nullptr;
   QToolBar* topBar_ = nullptr;

@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
   TMainForm window;
   window.show();
   // The first paint (fonts, pictures) belongs to start-up, not to thinking.
-  QTest::qWaitForWindowExposed(&window, 5000);
+  if (!QTest::qWaitForWindowExposed(&window, 5000)) std::fprintf(stderr, "window never exposed\n");
   ChessBoard* c = window.controller();
 
   MoveWatch watch;

@@ -369,6 +369,10 @@ void ChessBoard::gameOver(Side loser) {
   state.gameActive.store(false, std::memory_order_relaxed);
   thinkButton->setEnabled(false);
   setStatusText(1, QStringLiteral("Game Over!"));
+  announceWinner(loser);
+}
+
+void ChessBoard::announceWinner(Side loser) {
   const QString dead = pieceName(loser == Top ? TopKing : BottomKing, settings_.revimg);
   const QString winner = pieceName(loser == Top ? BottomKing : TopKing, settings_.revimg);
   userPrompts().message(UserPrompts::Kind::Information,
@@ -380,12 +384,7 @@ void ChessBoard::gameOver(Side loser) {
 void ChessBoard::afterAIMove() {
   const auto announce = [this](Side loser) {
     thinkButton->setEnabled(false);
-    const QString dead = pieceName(loser == Top ? TopKing : BottomKing, settings_.revimg);
-    const QString winner = pieceName(loser == Top ? BottomKing : TopKing, settings_.revimg);
-    userPrompts().message(UserPrompts::Kind::Information,
-                          QStringLiteral("Game Over: ") + dead + QStringLiteral(" dies...") +
-                              QStringLiteral("\r\n\r\n") + winner + QStringLiteral(" wins! "));
-    logInfo(QStringLiteral("Game Over: ") + winner + QStringLiteral(" Wins!"));
+    announceWinner(loser);
   };
   if (const std::optional<Side> loser = findDeadKing()) {
     announce(*loser);

@@ -235,6 +235,7 @@ class ChessBoard : public QObject {
   friend class ThinkingMachine;
 
   void logInfo(const QString& message) { emit infoLogged(message); }
+  void announceWinner(Side loser);
   void pieceButtonDown(TChessImage* control);
   void pieceButtonUp(TChessImage* control);
   void createViewControls();

@@ -37,23 +37,22 @@ bool QtUserPrompts::confirm(const QString& text) {
          QMessageBox::Yes;
 }
 
-QString QtUserPrompts::openFileName(const FileDialog& dialog) {
-  QFileDialog box(parent_, dialog.title, dialog.directory, dialog.filter);
-  box.setAcceptMode(QFileDialog::AcceptOpen);
-  box.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+QString runFileDialog(QWidget* parent, const UserPrompts::FileDialog& dialog, bool saving) {
+  QFileDialog box(parent, dialog.title, dialog.directory, dialog.filter);
+  box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   box.setDefaultSuffix(dialog.defaultSuffix);
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
   return box.selectedFiles().constFirst();
 }
 
-QString QtUserPrompts::saveFileName(const FileDialog& dialog) {
-  QFileDialog box(parent_, dialog.title, dialog.directory, dialog.filter);
-  box.setAcceptMode(QFileDialog::AcceptSave);
-  box.setFileMode(QFileDialog::AnyFile);
-  box.setDefaultSuffix(dialog.defaultSuffix);
-  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
-  return box.selectedFiles().constFirst();
-}
+}  // namespace
+
+QString QtUserPrompts::openFileName(const FileDialog& dialog) { return runFileDialog(parent_, dialog, false); }
+
+QString QtUserPrompts::saveFileName(const FileDialog& dialog) { return runFileDialog(parent_, dialog, true); }
 
 QtUserPrompts& qtUserPrompts() {
   static QtUserPrompts prompts;
