@@ -22,11 +22,13 @@
 #include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/appinfo.h"
 #include "app/usersetting.h"
 #include "game/chessboard.h"
 #include "game/userprompts.h"
+#include "search/openingbook.h"
 #include "search/random.h"
 
 namespace tavoli {
@@ -182,6 +184,8 @@ void TMainForm::buildMenus() {
   addCommand(file, QStringLiteral("SaveCurrentGameAs1"), QStringLiteral("Save Current Game As"),
              &TMainForm::saveGameAsCommand);
   addCommand(file, QStringLiteral("Save1"), QStringLiteral("&Save History Plain Text"), &TMainForm::saveHistoryCommand);
+  addCommand(file, QStringLiteral("SaveCurrentOpenBookAs1"), QStringLiteral("Save Current OpenBook As"),
+             &TMainForm::saveOpenBookAsCommand);
   file->addSeparator();
   QAction* exit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"), nullptr);
   connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -214,6 +218,22 @@ void TMainForm::buildMenus() {
   boardImagesMenu_ = edit->addMenu(QStringLiteral("Board Images"));
   actions_.insert(QStringLiteral("BoardImages1"), boardImagesMenu_->menuAction());
   connect(boardImagesMenu_, &QMenu::aboutToShow, this, &TMainForm::buildBoardImageMenu);
+  edit->addSeparator();
+  addCommand(edit, QStringLiteral("ResetParameters1"), QStringLiteral("Reset AI Parameters"),
+             &TMainForm::resetAIParameters);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QAction* onTop = addCommand(tools, QStringLiteral("StayAtTop1"), QStringLiteral("&Alway on top"), nullptr);
+  onTop->setCheckable(true);
+  onTop->setChecked(settings.stayattop);
+  connect(onTop, &QAction::triggered, this, &TMainForm::stayOnTopCommand);
+  QAction* seeThrough = addCommand(tools, QStringLiteral("Semitransparency1"), QStringLiteral("&Semi-transparency"), nullptr);
+  seeThrough->setCheckable(true);
+  seeThrough->setChecked(settings.semitransparent);
+  connect(seeThrough, &QAction::triggered, this, &TMainForm::semiTransparencyCommand);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  addCommand(help, QStringLiteral("Seelogxml1"), QStringLiteral("&Visit website"), &TMainForm::visitWebsiteCommand);
 }
 
 void TMainForm::buildLevelMenu() {
@@ -465,6 +485,61 @@ void TMainForm::viewHistoryAsText() {
   writeSetting(QStringLiteral("obformat"), QStringLiteral("false"));
   controller_->showHistoryAsText();
 }
+
+void TMainForm::saveOpenBookAsCommand() {
+  if (!controller_->state.bookLoaded) {
+    userPrompts().message(UserPrompts::Kind::Warning, QStringLiteral("Open Book not loaded."));
+    return;
+  }
+  const QString file = userPrompts().saveFileName({QStringLiteral("Save the current database as..."),
+                                                   QStringLiteral("OpenBook (*.DAT);;All Files (*.*)"),
+                                                   QStringLiteral("DAT"), QStringLiteral("Chess.dat")});
+  if (file.isEmpty()) return;
+  const BookSaveResult saved = openingBook().saveBook(std::filesystem::path(file.toStdString()));
+  if (saved.saved) {
+    logInfo(QStringLiteral("OpenBook Saved: ") + file);
+  } else {
+    // A failed write is said as such, never passed over in silence.
+    logInfo(QStringLiteral("OpenBook Not Saved: ") + file + QStringLiteral(" (") +
+            QString::fromStdString(saved.error) + QStringLiteral(")"));
+  }
+}
+
+void TMainForm::stayOnTopCommand(bool checked) {
+  settings.stayattop = checked;
+  writeSettingValue(QStringLiteral("stayattop"));
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, checked);
+  if (shown) show();  // changing a window flag hides the window
+}
+
+void TMainForm::semiTransparencyCommand(bool checked) {
+  settings.semitransparent = checked;
+  writeSettingValue(QStringLiteral("semitransparent"));
+  setWindowOpacity(checked ? (settings.semitransparency & 0xFF) / 255.0 : 1.0);
+}
+
+void TMainForm::resetAIParameters() {
+  if (refuseWhileThinking(QStringLiteral("Reset Disabled When AI is Thinking..."))) return;
+  if (!controller_->state.active()) {
+    logInfo(QStringLiteral("Reset Disabled When Game Disabled..."));
+    return;
+  }
+  if (controller_->isCheckmated(Top) || controller_->isCheckmated(Bottom)) {
+    logInfo(QStringLiteral("Reset Disabled When The Game is Over."));
+    return;
+  }
+  if (!userPrompts().confirm(QStringLiteral("Reset AI Parameters to Default?"))) return;
+  logInfo(QStringLiteral("AI Parameters Reset."));
+  resetAIParameterSettings();
+}
+
+void TMainForm::visitWebsiteCommand() {
+  // No web site exists for this build; the guide beside the board stands in.
+  logInfo(QStringLiteral("Website: This build has no web site; see the guide above."));
+}
+
+void TMainForm::donateCommand() { logInfo(QStringLiteral("Donate: This build has no donation page.")); }
 
 // ---- Closing and keys ----
 

@@ -61,6 +61,12 @@ class TMainForm : public QMainWindow {
   void boardImageCommand(const QString& choice);
   void viewHistoryAsBook();
   void viewHistoryAsText();
+  void saveOpenBookAsCommand();
+  void stayOnTopCommand(bool checked);
+  void semiTransparencyCommand(bool checked);
+  void resetAIParameters();
+  void visitWebsiteCommand();
+  void donateCommand();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -44,6 +44,7 @@ QString runFileDialog(QWidget* parent, const UserPrompts::FileDialog& dialog, bo
   box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   box.setDefaultSuffix(dialog.defaultSuffix);
+  if (!dialog.selection.isEmpty()) box.selectFile(dialog.selection);
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return QString();
   return box.selectedFiles().constFirst();
 }

@@ -18,6 +18,7 @@ class UserPrompts {
     QString title;
     QString filter;            // "Chess Board State (*.cbs)"
     QString defaultSuffix;     // without the dot
+    QString selection = QString();  // the file name offered first, if any
     QString directory = ".";
   };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,8 +32,12 @@ class Answers : public UserPrompts {
     return yes;
   }
   QString openFileName(const FileDialog&) override { return {}; }
-  QString saveFileName(const FileDialog&) override { return {}; }
+  QString saveFileName(const FileDialog& dialog) override {
+    shown << dialog.title;
+    return saveAs;
+  }
   QStringList shown;
+  QString saveAs;
   bool yes = false;
 };
 
@@ -153,6 +158,47 @@ TEST_F(MainWindow, NewAsksAndSideCommandsAreStored) {
   EXPECT_EQ(stored.value("red").toString(), "true");
   EXPECT_EQ(stored.value("blue").toString(), "false");
   EXPECT_EQ(stored.value("second").toString(), "10");
+}
+
+TEST_F(MainWindow, ResetAIParametersAsksThenRestoresTheSearchDefaults) {
+  open();
+  settings.second = 20;
+  settings.nullmove = false;
+  window->resetAIParameters();
+  EXPECT_EQ(answers.shown, QStringList({"Reset AI Parameters to Default?"}));
+  EXPECT_EQ(settings.second, 20) << "No keeps everything";
+  answers.yes = true;
+  window->resetAIParameters();
+  EXPECT_TRUE(logged("AI Parameters Reset."));
+  EXPECT_EQ(settings.second, 6);
+  EXPECT_TRUE(settings.nullmove);
+  const QSettings stored(settingsLocation(), QSettings::IniFormat);
+  EXPECT_EQ(stored.value("second").toString(), "6");
+
+  c->state.gameActive = false;
+  window->resetAIParameters();
+  EXPECT_TRUE(logged("Reset Disabled When Game Disabled..."));
+}
+
+TEST_F(MainWindow, OpenBookIsSavedOnlyWhenLoaded) {
+  open();
+  window->saveOpenBookAsCommand();
+  EXPECT_TRUE(answers.shown.contains("Open Book not loaded."));
+
+  settings.openbook = true;
+  settings.oburl = home.filePath("none.dat");
+  window.reset();
+  open();
+  ASSERT_TRUE(c->state.bookLoaded);
+  answers.saveAs = home.filePath("saved.dat");
+  window->saveOpenBookAsCommand();
+  EXPECT_TRUE(answers.shown.contains("Save the current database as..."));
+  EXPECT_TRUE(logged("OpenBook Saved: " + home.filePath("saved.dat")));
+  EXPECT_GT(QFileInfo(home.filePath("saved.dat")).size(), 0);
+
+  answers.saveAs = home.filePath("no-such-folder/saved.dat");
+  window->saveOpenBookAsCommand();
+  EXPECT_FALSE(logged("OpenBook Saved: " + answers.saveAs));
 }
 
 }  // namespace
