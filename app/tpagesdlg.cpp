@@ -274,11 +274,11 @@ void TPagesDlg::buildAIOptionsPage() {
   layout->addWidget(nullmovechk_, row, 0, 1, 2);
   layout->addWidget(quietScanChk_, row++, 2, 1, 2);
 
-  auto* window = new QHBoxLayout;
-  window->addWidget(aspirationchk_);
-  window->addWidget(aspirationwin_);
-  window->addStretch(1);
-  layout->addLayout(window, row++, 0, 1, 4);
+  auto* aspiration = new QHBoxLayout;
+  aspiration->addWidget(aspirationchk_);
+  aspiration->addWidget(aspirationwin_);
+  aspiration->addStretch(1);
+  layout->addLayout(aspiration, row++, 0, 1, 4);
 
   auto* threads = new QHBoxLayout;
   threads->addWidget(ComboBox2_);
@@ -407,12 +407,12 @@ void TPagesDlg::acceptSettings() {
   // anything is copied, so the record changes all at once or not at all.
   // While the window is switched off its box cannot be edited, and a
   // leftover in it leaves the stored width as it is.
-  std::optional<int> window = wholeNumber(aspirationwin_->text());
-  if (window && (*window < kAspirationLow || *window > kAspirationHigh)) window.reset();
-  if (!window && aspirationchk_->isChecked()) {
+  std::optional<int> width = wholeNumber(aspirationwin_->text());
+  if (width && (*width < kAspirationLow || *width > kAspirationHigh)) width.reset();
+  if (!width && aspirationchk_->isChecked()) {
     pages_->setCurrentIndex(3);
     userPrompts().message(UserPrompts::Kind::Warning,
-                          QStringLiteral("The window must be a whole number from %1 to %2.")
+                          QStringLiteral("The Window value must be a whole number from %1 to %2.")
                               .arg(kAspirationLow)
                               .arg(kAspirationHigh));
     aspirationwin_->setFocus();
@@ -441,7 +441,7 @@ void TPagesDlg::acceptSettings() {
 
   const std::optional<int> second = wholeNumber(secedit_->currentText());
   settings.second = second && *second >= 1 && *second <= kLevelItems ? *second : kDefaultSecond;
-  if (window) settings.aspirationwin = *window;
+  if (width) settings.aspirationwin = *width;
   settings.threadNumber = std::max(ComboBox2_->currentIndex() + 1, 1);
   const int threadPri = ComboBox3_->currentIndex() + 1;
   settings.threadPri = threadPri >= 1 ? threadPri : kDefaultThreadPri;

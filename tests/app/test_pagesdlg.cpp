@@ -4,7 +4,6 @@
 // The record's store lives in a temporary folder; every box is answered here.
 #include <gtest/gtest.h>
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -200,8 +199,8 @@ TEST_F(PagesDlg, ShowingFillsEveryControlFromTheRecord) {
   EXPECT_EQ(colour("obhint"), QColor(Qt::red));
   EXPECT_EQ(settings, before);  // showing alone changes nothing here
 
-  // OK with nothing touched gives the same record back.
-  ok();
+  // OK (Enter) with nothing touched gives the same record back.
+  QTest::keyClick(dialog.get(), Qt::Key_Return);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(settings, before);
 }
@@ -327,7 +326,7 @@ TEST_F(PagesDlg, AWindowOutsideItsRangeIsRefusedAndChangesNothing) {
     EXPECT_TRUE(dialog->isVisible()) << text;
     EXPECT_EQ(dialog->result(), QDialog::Rejected) << text;
     EXPECT_EQ(settings, before) << text;
-    EXPECT_EQ(answers.shown, QStringList({"The window must be a whole number from 20 to 250."})) << text;
+    EXPECT_EQ(answers.shown, QStringList({"The Window value must be a whole number from 20 to 250."})) << text;
 
     get<QLineEdit>("aspirationwin")->setText(" 20 ");
     ok();
