@@ -98,9 +98,8 @@ BookLoadResult loadProgramBook(const QString& fileName) {
 }  // namespace
 
 TPagesDlg::TPagesDlg(bool bookLoaded, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       bookLoaded_(bookLoaded),
       loadBook_(loadProgramBook) {
   setObjectName(QStringLiteral("PagesDlg"));

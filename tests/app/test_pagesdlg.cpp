@@ -241,7 +241,7 @@ TEST_F(PagesDlg, LinkedControlsFollowTheirBoxes) {
     const char* box;
     const char* follower;
   } links[] = {
-      {"SemiCtrl", "TrackBar4Trans"},  {"chkupdate", "updatetxt"},  {"defencedchk", "invalidmvmsgchk"},
+      {"SemiCtrl", "TrackBar4Trans"},     {"chkupdate", "updatetxt"}, {"defencedchk", "invalidmvmsgchk"},
       {"aspirationchk", "aspirationwin"}, {"openbookchk", "obbut"},
   };
   for (const auto& link : links) {
