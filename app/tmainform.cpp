@@ -25,6 +25,7 @@
 #include <filesystem>
 
 #include "app/appinfo.h"
+#include "app/tpagesdlg.h"
 #include "app/usersetting.h"
 #include "game/chessboard.h"
 #include "game/userprompts.h"
@@ -219,8 +220,8 @@ void TMainForm::buildMenus() {
   actions_.insert(QStringLiteral("BoardImages1"), boardImagesMenu_->menuAction());
   connect(boardImagesMenu_, &QMenu::aboutToShow, this, &TMainForm::buildBoardImageMenu);
   edit->addSeparator();
-  addCommand(edit, QStringLiteral("ResetParameters1"), QStringLiteral("Reset AI Parameters"),
-             &TMainForm::resetAIParameters);
+  QAction* reset = addCommand(edit, QStringLiteral("ResetParameters1"), QStringLiteral("Reset AI Parameters"), nullptr);
+  connect(reset, &QAction::triggered, this, [this] { resetAIParameters(); });
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   QAction* onTop = addCommand(tools, QStringLiteral("StayAtTop1"), QStringLiteral("&Alway on top"), nullptr);
@@ -231,6 +232,9 @@ void TMainForm::buildMenus() {
   seeThrough->setCheckable(true);
   seeThrough->setChecked(settings.semitransparent);
   connect(seeThrough, &QAction::triggered, this, &TMainForm::semiTransparencyCommand);
+  tools->addSeparator();
+  addCommand(tools, QStringLiteral("Configurations1"), QStringLiteral("&Configurations"),
+             &TMainForm::configurationsCommand);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(help, QStringLiteral("Seelogxml1"), QStringLiteral("&Visit website"), &TMainForm::visitWebsiteCommand);
@@ -250,9 +254,9 @@ void TMainForm::buildLevelMenu() {
     const int seconds = level.seconds;
     connect(a, &QAction::triggered, this, [this, seconds] { setLevel(seconds); });
   }
-  QAction* custom = addCommand(levelMenu_, QStringLiteral("Customise1"), QStringLiteral("Customise"), nullptr);
+  QAction* custom =
+      addCommand(levelMenu_, QStringLiteral("Customise1"), QStringLiteral("Customise"), &TMainForm::customiseCommand);
   custom->setCheckable(true);
-  custom->setEnabled(false);  // the settings dialog sets other levels
   connect(levelMenu_, &QMenu::aboutToShow, this, [this] {
     const int s = settings.second;
     const char* checked = s >= 1 && s <= 3    ? "Beginner1"
@@ -519,19 +523,49 @@ void TMainForm::semiTransparencyCommand(bool checked) {
   setWindowOpacity(checked ? (settings.semitransparency & 0xFF) / 255.0 : 1.0);
 }
 
-void TMainForm::resetAIParameters() {
-  if (refuseWhileThinking(QStringLiteral("Reset Disabled When AI is Thinking..."))) return;
+bool TMainForm::resetAIParameters() {
+  if (refuseWhileThinking(QStringLiteral("Reset Disabled When AI is Thinking..."))) return false;
   if (!controller_->state.active()) {
     logInfo(QStringLiteral("Reset Disabled When Game Disabled..."));
-    return;
+    return false;
   }
   if (controller_->isCheckmated(Top) || controller_->isCheckmated(Bottom)) {
     logInfo(QStringLiteral("Reset Disabled When The Game is Over."));
-    return;
+    return false;
   }
-  if (!userPrompts().confirm(QStringLiteral("Reset AI Parameters to Default?"))) return;
+  if (!userPrompts().confirm(QStringLiteral("Reset AI Parameters to Default?"))) return false;
   logInfo(QStringLiteral("AI Parameters Reset."));
   resetAIParameterSettings();
+  return true;
+}
+
+void TMainForm::configurationsCommand() {
+  ChessBoard* c = controller_.get();
+  TPagesDlg dialog(c->state.bookLoaded, this);
+  dialog.setAIReset([this] { return resetAIParameters(); });
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // A book chosen with Browse is loaded at once, whatever button ends the dialog.
+  c->state.bookLoaded = dialog.bookLoaded();
+  if (accepted) {
+    saveSettings();
+    action(QStringLiteral("Semitransparency1"))->setChecked(settings.semitransparent);
+    setWindowOpacity(settings.semitransparent ? (settings.semitransparency & 0xFF) / 255.0 : 1.0);
+    infor_->setVisible(settings.showinfor);
+    if (!settings.openbook) {
+      c->state.bookLoaded = false;
+    } else if (!c->state.bookLoaded) {
+      c->state.bookLoaded =
+          openingBook().loadBook(std::filesystem::path(settings.oburl.toStdString())).loaded;
+    }
+  }
+  c->setStatusText(0, c->state.bookLoaded
+                          ? QStringLiteral("Database Items: %1 Loaded.").arg(openingBook().lineCount())
+                          : QStringLiteral("Open Book Disabled."));
+}
+
+void TMainForm::customiseCommand() {
+  configurationsCommand();
+  logInfo(QStringLiteral("Level (Seconds) = %1").arg(settings.second));
 }
 
 void TMainForm::visitWebsiteCommand() {

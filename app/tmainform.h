@@ -64,7 +64,9 @@ class TMainForm : public QMainWindow {
   void saveOpenBookAsCommand();
   void stayOnTopCommand(bool checked);
   void semiTransparencyCommand(bool checked);
-  void resetAIParameters();
+  bool resetAIParameters();
+  void configurationsCommand();
+  void customiseCommand();
   void visitWebsiteCommand();
   void donateCommand();
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -199,6 +202,32 @@ TEST_F(MainWindow, OpenBookIsSavedOnlyWhenLoaded) {
   answers.saveAs = home.filePath("no-such-folder/saved.dat");
   window->saveOpenBookAsCommand();
   EXPECT_FALSE(logged("OpenBook Saved: " + answers.saveAs));
+}
+
+TEST_F(MainWindow, ConfigurationsSavesOnOkAndReportsTheBook) {
+  open();
+  // The dialog is modal: answer it from the event loop it runs.
+  const auto finishDialog = [](bool ok) {
+    QTimer::singleShot(0, [ok] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (ok) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+  };
+  settings.second = 9;
+  finishDialog(false);
+  window->configurationsCommand();
+  EXPECT_EQ(c->statusText(0), "Open Book Disabled.");
+  EXPECT_NE(QSettings(settingsLocation(), QSettings::IniFormat).value("second").toString(), "9");
+
+  finishDialog(true);
+  window->customiseCommand();
+  EXPECT_EQ(QSettings(settingsLocation(), QSettings::IniFormat).value("second").toString(), "9");
+  EXPECT_TRUE(logged("Level (Seconds) = 9"));
 }
 
 }  // namespace
