@@ -196,7 +196,11 @@ void TMainForm::buildMenus() {
   addCommand(edit, QStringLiteral("Redo1"), QStringLiteral("&Redo"), &TMainForm::redoCommand, QKeySequence(Qt::CTRL | Qt::Key_R));
   addCommand(edit, QStringLiteral("Reverse1"), QStringLiteral("Re&verse"), &TMainForm::reverseCommand);
   edit->addSeparator();
+  edit->setToolTipsVisible(true);
   levelMenu_ = edit->addMenu(QStringLiteral("&Level"));
+  levelMenu_->menuAction()->setToolTip(
+      QStringLiteral("Seconds the AI thinks per move. Longer levels play stronger only with \"Play the deepest "
+                     "search's move\" on (Configurations, AI Options)."));
   levelMenu_->menuAction()->setObjectName(QStringLiteral("Level1"));
   actions_.insert(QStringLiteral("Level1"), levelMenu_->menuAction());
   buildLevelMenu();

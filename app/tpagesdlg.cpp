@@ -239,6 +239,10 @@ void TPagesDlg::buildAIOptionsPage() {
   quietScanChk_ = checkBox("quietScanChk", QStringLiteral("Quiescent Search."), page);
   // Shown, never changed here.
   for (QCheckBox* fixed : {mtdchk_, nullmovechk_, quietScanChk_}) fixed->setEnabled(false);
+  deepmovechk_ = checkBox("deepmovechk", QStringLiteral("Play the deepest search's move (stronger)"), page);
+  deepmovechk_->setToolTip(QStringLiteral(
+      "On: the AI plays the move of the deepest search that finished in its time, so longer levels play "
+      "stronger.\nOff: it plays the move of its first search (four plies) and thinks on only to show the depth."));
   aspirationchk_ = checkBox("aspirationchk", QStringLiteral("Window"), page);
   aspirationwin_ = new QLineEdit(page);
   aspirationwin_->setObjectName(QStringLiteral("aspirationwin"));
@@ -272,6 +276,7 @@ void TPagesDlg::buildAIOptionsPage() {
   layout->addWidget(mtdchk_, row++, 2, 1, 2);
   layout->addWidget(nullmovechk_, row, 0, 1, 2);
   layout->addWidget(quietScanChk_, row++, 2, 1, 2);
+  layout->addWidget(deepmovechk_, row++, 0, 1, 4);
 
   auto* aspiration = new QHBoxLayout;
   aspiration->addWidget(aspirationchk_);
@@ -378,6 +383,7 @@ void TPagesDlg::showSettings() {
 
   secedit_->setCurrentIndex(listIndexOf(settings.second, secedit_->count()));
   quietScanChk_->setChecked(settings.quietScan);
+  deepmovechk_->setChecked(settings.deepmove);
   blueItems_->button(settings.blue ? 1 : 0)->setChecked(true);
   redItems_->button(settings.red ? 1 : 0)->setChecked(true);
 
@@ -427,6 +433,7 @@ void TPagesDlg::acceptSettings() {
   settings.showinfor = chkinfor_->isChecked();
   settings.chkupdate = chkupdate_->isChecked();
   settings.quietScan = quietScanChk_->isChecked();
+  settings.deepmove = deepmovechk_->isChecked();
   settings.semitransparency = TrackBar4Trans_->value();
   settings.semitransparent = SemiCtrl_->isChecked();
   settings.detectDEAD = ddctrl_->isChecked();

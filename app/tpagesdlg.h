@@ -108,6 +108,7 @@ class TPagesDlg : public QDialog {
   QCheckBox* mtdchk_ = nullptr;
   QCheckBox* nullmovechk_ = nullptr;
   QCheckBox* quietScanChk_ = nullptr;
+  QCheckBox* deepmovechk_ = nullptr;
   QCheckBox* aspirationchk_ = nullptr;
   QLineEdit* aspirationwin_ = nullptr;
   QComboBox* ComboBox2_ = nullptr;

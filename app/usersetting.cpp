@@ -75,6 +75,7 @@ constexpr std::array kFields = {
     Field{"revimg", &userSetting::revimg, "false"},
     Field{"boardimg", &userSetting::boardimg, "Default: White"},
     Field{"chessimg", &userSetting::chessimg, ""},
+    Field{"deepmove", &userSetting::deepmove, "false"},
 };
 
 // The orders values are read and written in; every stored field is read,
@@ -87,7 +88,7 @@ constexpr std::array kLoadOrder = {
     "stayattop",    "openbook",      "semitransparent",  "whoseTurn",
     "invalidMVMsg", "forcedDefence", "detectDEAD",       "chkupdate",
     "showinfor",    "quietScan",     "semitransparency", "threadNumber",
-    "threadPri",    "aspirationwin", "thinking",
+    "threadPri",    "aspirationwin", "thinking",         "deepmove",
 };
 
 constexpr std::array kSaveOrder = {
@@ -123,6 +124,7 @@ constexpr std::array kSaveOrder = {
     "updateurl",
     "chessimg",
     "boardimg",
+    "deepmove",
 };
 
 static_assert(kLoadOrder.size() == kFields.size());

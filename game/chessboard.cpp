@@ -436,6 +436,7 @@ void ChessBoard::launchThinking() {
   Move cached;
   if (cachedMove(cached)) request.cached = cached;
   request.options = searchOptionsFrom(settings_);
+  request.deepest = settings_.deepmove;
   thinkTimer->setInterval(thinkIntervalOverride_ ? *thinkIntervalOverride_ : settings_.second * 10);
 
   // Taken here rather than when the worker gets going, so that no command
@@ -456,6 +457,7 @@ void ChessBoard::finishTurn(const ThinkOutcome& outcome) {
   takeOver(this);
   if (!isCurrentRun(outcome.run)) return;
   turnRunning_ = false;
+  lastOutcome_ = std::make_unique<ThinkOutcome>(outcome);
   state.gameActive.store(true, std::memory_order_relaxed);
   thinkButton->setEnabled(true);
   const Move& move = outcome.chosen;

@@ -218,6 +218,8 @@ class ChessBoard : public QObject {
   // The think timer's position (0..100), what the worker reads between
   // iterations.
   [[nodiscard]] int thinkProgress() const { return thinkProgress_.load(std::memory_order_relaxed); }
+  // What the last AI turn that ran to its end decided; none before the first.
+  [[nodiscard]] const ThinkOutcome* lastThinkOutcome() const { return lastOutcome_.get(); }
 
  signals:
   // One information-log line (the window adds the time).
@@ -262,6 +264,7 @@ class ChessBoard : public QObject {
   bool animationAllowed_ = true;
   std::atomic<int> thinkProgress_{0};
   bool turnRunning_ = false;
+  std::unique_ptr<ThinkOutcome> lastOutcome_;
   std::uint64_t runId_ = 0;  // the current AI turn; queued calls of others are dropped
 };
 

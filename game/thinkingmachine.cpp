@@ -123,6 +123,16 @@ void ThinkingMachine::run() {
       position = c->thinkProgress();
       searcher.search(board, score);
       if (chosen.piece == 0) searcher.getBestMove(chosen);
+      // An iteration the time cut short never supplies a move.
+      const bool finished = !flags.stopSearch.load(std::memory_order_relaxed) &&
+                            flags.aiThinking.load(std::memory_order_relaxed) && !isInterruptionRequested();
+      Move best;
+      searcher.getBestMove(best);
+      if (finished && best.piece != 0) {
+        outcome.deepestMove = best;
+        outcome.deepestDepth = depth;
+        if (request_.deepest) chosen = best;
+      }
     }
     if (depth == 256) position = 100;
     const QString text = QStringLiteral("Depth: %1 + %2%").arg(depth - 2).arg(100 - position);

@@ -36,6 +36,7 @@ struct ThinkRequest {
   bool useBook = false;             // from the opening position with a book loaded
   std::optional<Move> cached;       // the AI's own earlier move here, if any
   SearchOptions options;
+  bool deepest = false;             // play the deepest finished iteration's move
 };
 
 struct ThinkOutcome {
@@ -43,6 +44,10 @@ struct ThinkOutcome {
   Move chosen{0, 0, 0, 0, 0, -INF};
   std::int32_t depth = INF;  // INF when a shortcut chose the move
   bool fromBook = false;
+  // The best move of the deepest iteration that ended before the time ran
+  // out, and its depth (0 when none did).
+  Move deepestMove{};
+  std::int32_t deepestDepth = 0;
 };
 
 class ThinkingMachine : public QThread {

@@ -44,6 +44,7 @@ struct userSetting {
   bool revimg = false;
   QString boardimg;
   QString chessimg;
+  bool deepmove = false;  // play the deepest finished iteration's move
 
   bool operator==(const userSetting&) const = default;
 };

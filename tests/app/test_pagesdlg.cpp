@@ -284,6 +284,7 @@ TEST_F(PagesDlg, OkCopiesTheControlsIntoTheRecord) {
   get<QLineEdit>("aspirationwin")->setText("250");
   get<QComboBox>("ComboBox2")->setCurrentIndex(15);
   get<QComboBox>("ComboBox3")->setCurrentIndex(0);
+  box("deepmovechk")->setChecked(true);
   ok();
 
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -309,6 +310,7 @@ TEST_F(PagesDlg, OkCopiesTheControlsIntoTheRecord) {
   EXPECT_EQ(settings.threadPri, 1);
   EXPECT_TRUE(settings.mtd);
   EXPECT_TRUE(settings.hash);
+  EXPECT_TRUE(settings.deepmove);
   // OK leaves the store to the window, which saves everything at once.
   EXPECT_FALSE(settingsKeyExists());
 }

@@ -101,6 +101,21 @@ TEST_F(SettingsTest, DefaultsAfterInit) {
   EXPECT_FALSE(s.revimg);
   EXPECT_EQ(s.boardimg, QStringLiteral("Default: White"));
   EXPECT_TRUE(s.chessimg.isEmpty());
+  EXPECT_FALSE(s.deepmove);
+}
+
+TEST_F(SettingsTest, DeepestMoveIsStoredAndSurvivesTheAIReset) {
+  settings.deepmove = true;
+  ASSERT_TRUE(saveSettings());
+  EXPECT_EQ(stored("deepmove"), "true");
+  settings.deepmove = false;
+  ASSERT_TRUE(loadSettings());
+  EXPECT_TRUE(settings.deepmove);
+  ASSERT_TRUE(resetAIParameterSettings());
+  EXPECT_TRUE(settings.deepmove) << "a choice of play style, not a search parameter";
+  writeRawStore("[General]\ndeepmove=maybe\n");
+  ASSERT_TRUE(loadSettings());
+  EXPECT_FALSE(settings.deepmove);
 }
 
 TEST_F(SettingsTest, SetDefaultsLeavesThreadNumber) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "board/fen.h"
+#include "search/chess_alphabeta.h"
 #include "game/notation.h"
 #include "game/thinkingmachine.h"
 #include "gamefixture.h"
@@ -381,6 +382,59 @@ TEST_F(Controller, AIAgainstAIPlaysWholeGamesWithoutLosingAnything) {
     }
     EXPECT_GT(c->state.plyCount, 10);
     expectConsistent(InitialBoard);
+  }
+}
+
+// The thinking loop replayed on a fresh searcher: iterations 4, 6, .. `depth`
+// of the turn just played, with the game's keys; its best move then.
+Move replayedBest(const ChessBoard& c, const Board& board, Side side, std::int32_t depth) {
+  auto generator = std::make_unique<CMgenerator>();
+  varuvoEval evaluator;
+  auto searcher = std::make_unique<Chess_AlphaBeta>();
+  searcher->setGenerator(generator.get());
+  searcher->setEvaluator(&evaluator);
+  searcher->setOptions(searchOptionsFrom(c.settings()));
+  searcher->setSide(side);
+  searcher->clearHistoryTable();
+  searcher->resetBestMove();
+  searcher->getFlags().aiThinking = true;
+  std::int32_t score = 0;
+  for (std::int32_t d = 4; d <= depth; d += 2) {
+    searcher->setDepth(d);
+    searcher->search(board, score);
+  }
+  Move best;
+  searcher->getBestMove(best);
+  return best;
+}
+
+TEST_F(Controller, TheDeepestOptionPlaysTheLastFinishedIterationsMove) {
+  // Horse against soldier: the first iteration's move is not the deeper ones'.
+  const FenResult fen = parseFen("3k5/9/3a5/4p4/9/2N6/9/9/4K4/9 w");
+  ASSERT_TRUE(fen.position);
+  const Board start = fen.position->board;
+  settings.red = true;
+  for (const bool deepest : {false, true}) {
+    SCOPED_TRACE(deepest);
+    settings.deepmove = deepest;
+    build(5);  // half a second: several iterations finish, the last is cut
+    ASSERT_TRUE(load(start, Bottom));
+    ASSERT_TRUE(waitForAI());
+    ASSERT_EQ(c->state.plyCount, 1);
+    const ThinkOutcome* outcome = c->lastThinkOutcome();
+    ASSERT_NE(outcome, nullptr);
+    ASSERT_GE(outcome->deepestDepth, 6);
+    EXPECT_LT(outcome->deepestDepth, outcome->depth) << "the last iteration was cut by the time";
+    Move played = c->history[0].move;
+    played.score = 0;
+    const Move first = replayedBest(*c, start, Bottom, 4);
+    const Move last = replayedBest(*c, start, Bottom, outcome->deepestDepth);
+    const Move expected = deepest ? last : first;
+    EXPECT_EQ(played.from(), expected.from());
+    EXPECT_EQ(played.to(), expected.to());
+    if (deepest) {
+      EXPECT_FALSE(first.from() == last.from() && first.to() == last.to()) << "a position where they differ";
+    }
   }
 }
 
