@@ -369,6 +369,8 @@ bool resetAIParameterSettings() {
   return allWritten;
 }
 
+QString builtInUpdateUrl() { return QString::fromUtf8(kBuiltInUpdateUrl); }
+
 QString settingsLocation() { return Store()->fileName(); }
 
 }  // namespace tavoli
