@@ -1,5 +1,6 @@
 #include "app/updatechecker.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -185,12 +186,12 @@ UpdateChecker::UpdateChecker(QObject* parent)
 
 UpdateChecker::~UpdateChecker() {
   if (thread_ == nullptr) return;
+  thread_->requestInterruption();
   {
     QMutexLocker lock(&mutex_);
     abandoned_ = true;
     answered_.wakeAll();
   }
-  thread_->requestInterruption();
   thread_->wait();
   delete thread_;
   running_ = false;
@@ -245,10 +246,10 @@ void UpdateChecker::checkUpdate(const QString& configuredAddress) {
 }
 
 void UpdateChecker::waitForFinished() {
-  if (!isRunning()) return;
-  QEventLoop loop;
-  connect(this, &UpdateChecker::finished, &loop, &QEventLoop::quit);
-  if (isRunning()) loop.exec();
+  // Plain event processing rather than a nested event loop: this also runs
+  // after the application's loop has ended, from the window's destructor.
+  // The check's last act is an event for this thread, which ends the wait.
+  while (isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // On the check's thread: reads nothing the main thread may change.

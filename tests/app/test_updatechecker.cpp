@@ -320,6 +320,22 @@ TEST_F(UpdateCheck, NoInternet) {
   EXPECT_TRUE(finished.isEmpty());
 }
 
+// The system's own state, whatever it is here: either answer is honest, and
+// asking never holds the check up.
+TEST_F(UpdateCheck, TheSystemsStateIsAskedQuickly) {
+  UpdateChecker plain;
+  QStringList lines;
+  QObject::connect(&plain, &UpdateChecker::logged, &plain, [&lines](const QString& line) { lines << line; });
+  QElapsedTimer clock;
+  clock.start();
+  plain.checkUpdate(QString());
+  EXPECT_LT(clock.elapsed(), 3000);
+  EXPECT_FALSE(plain.isRunning());
+  EXPECT_TRUE(lines == QStringList{"Check Update Failed: No Internet?"} ||
+              lines == (QStringList{"Update Check Failed.", "Update Check: No update address is set."}))
+      << lines.join(" / ").toStdString();
+}
+
 TEST_F(UpdateCheck, RunningIsObservableAndWaitedFor) {
   server.silent = true;
   checker->setTimeout(400ms);
