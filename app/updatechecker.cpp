@@ -97,7 +97,7 @@ Fetched fetch(const QUrl& url, std::chrono::milliseconds timeout, qsizetype maxB
   QTimer deadline;
   deadline.setSingleShot(true);
   QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-    stop(QStringLiteral("No answer within %1 seconds from %2").arg(seconds(timeout), url.toDisplayString()));
+    stop(QStringLiteral("No complete answer within %1 seconds from %2").arg(seconds(timeout), url.toDisplayString()));
   });
   // The owner abandons a check by asking the thread to stop.
   QTimer abandon;

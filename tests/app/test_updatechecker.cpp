@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/updatechecker.h"
@@ -120,7 +121,12 @@ class TinyHttpServer {
         last_ = socket;
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
           request += socket->readAll();
-          if (!silent && request.contains("\r\n\r\n")) answer(socket);
+          if (!request.contains("\r\n\r\n")) return;
+          if (trickle) {
+            startTrickle(socket);
+          } else if (!silent) {
+            answer(socket);
+          }
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       }
@@ -135,10 +141,17 @@ class TinyHttpServer {
   QByteArray body;
   QByteArray status = "200 OK";
   bool silent = false;
+  bool trickle = false;  // one byte of a long answer every 50 ms
   int connections = 0;
   QByteArray request;
 
  private:
+  void startTrickle(QTcpSocket* socket) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n");
+    auto* drip = new QTimer(socket);
+    QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("3"); });
+    drip->start(50);
+  }
   void answer(QTcpSocket* socket) {
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -276,7 +289,21 @@ TEST_F(UpdateCheck, NoAnswerWithinTheTimeout) {
   check(server.url());
   EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_EQ(log, (QStringList{"Update Check Failed.",
-                              "Update Check: No answer within 0.3 seconds from " + server.url()}));
+                              "Update Check: No complete answer within 0.3 seconds from " + server.url()}));
+}
+
+TEST_F(UpdateCheck, AnswerTooSlowToFinish) {
+  server.trickle = true;
+  checker->setTimeout(400ms);
+  check(server.url());
+  EXPECT_EQ(log, (QStringList{"Update Check Failed.",
+                              "Update Check: No complete answer within 0.4 seconds from " + server.url()}));
+}
+
+TEST_F(UpdateCheck, EmptyAnswer) {
+  server.body = "";
+  check(server.url());
+  EXPECT_EQ(log, (QStringList{"Update Check Failed.", "Update Check: The answer is empty."}));
 }
 
 TEST_F(UpdateCheck, NobodyListening) {
