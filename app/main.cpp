@@ -20,8 +20,11 @@ int main(int argc, char* argv[]) {
 
   // Unless several are allowed, a running game is asked to come forward and
   // this start ends without a window.
-  tavoli::SingleInstance instance;
-  if (!tavoli::settings.mapp && instance.start() == tavoli::SingleInstance::Start::AlreadyRunning) return 0;
+  using tavoli::SingleInstance;
+  SingleInstance instance;
+  if (instance.start(tavoli::settings.mapp ? SingleInstance::Policy::AllowSeveral : SingleInstance::Policy::OnlyOne) ==
+      SingleInstance::Start::AlreadyRunning)
+    return 0;
 
   tavoli::TMainForm window;
   QObject::connect(&instance, &tavoli::SingleInstance::activationRequested, &window,

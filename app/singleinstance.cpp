@@ -37,13 +37,14 @@ QString SingleInstance::defaultServerName() {
   return QStringLiteral("tavoli-chinese-chess-%1").arg(::getuid());
 }
 
-SingleInstance::Start SingleInstance::start(int timeoutMs) {
+SingleInstance::Start SingleInstance::start(Policy policy, int timeoutMs) {
   QLockFile lock(lockPathFor(serverName_));
   // Without the lock (an unwritable folder) the decision is still made, just
   // without protection against a start at the same instant.
   const bool locked = lock.tryLock(timeoutMs);
 
-  if (sendActivation(timeoutMs)) return Start::AlreadyRunning;
+  const bool onlyOne = policy == Policy::OnlyOne;
+  if (reachRunning(onlyOne, timeoutMs)) return onlyOne ? Start::AlreadyRunning : Start::AlongsideAnother;
 
   // Nobody answered, so a socket file left here belongs to no one.
   QLocalServer::removeServer(serverName_);
@@ -60,10 +61,16 @@ SingleInstance::Start SingleInstance::start(int timeoutMs) {
   return Start::First;
 }
 
-bool SingleInstance::sendActivation(int timeoutMs) {
+bool SingleInstance::reachRunning(bool activate, int timeoutMs) {
   QLocalSocket socket;
   socket.connectToServer(serverName_);
   if (!socket.waitForConnected(timeoutMs)) return false;
+  if (!activate) {
+    // Connecting was the question; the running instance drops a caller
+    // that says nothing.
+    socket.abort();
+    return true;
+  }
   socket.write(kActivate);
   socket.waitForBytesWritten(timeoutMs);
   // The answer only tells that the message arrived; a running instance that

@@ -18,10 +18,16 @@ class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
+  enum class Policy {
+    OnlyOne,       // `mapp` off: a running instance is asked to come forward
+    AllowSeveral,  // `mapp` on: a running instance is left alone
+  };
+
   enum class Start {
-    First,          // no instance answered; this one now listens
-    AlreadyRunning, // a running instance was asked to come forward: end now
-    Failed,         // cannot listen (the reason is in error()); run anyway
+    First,             // no instance answered; this one now listens
+    AlreadyRunning,    // a running instance was asked to come forward: end now
+    AlongsideAnother,  // another instance runs and keeps the socket; carry on
+    Failed,            // cannot listen (the reason is in error()); run anyway
   };
 
   // `serverName` is the seam for tests: a private name or socket path.
@@ -33,11 +39,13 @@ class SingleInstance : public QObject {
   // folder.
   [[nodiscard]] static QString defaultServerName();
 
-  // Asks a running instance to come forward, or becomes the one that
-  // listens. A lock file beside the socket makes two simultaneous starts
-  // decide one after the other; a socket left by a crashed instance is
-  // replaced. Each wait is bounded by `timeoutMs`.
-  Start start(int timeoutMs = 2000);
+  // Becomes the instance that listens when no other answers; otherwise, by
+  // `policy`, asks the running one to come forward or leaves it alone. Even
+  // a start that allows several listens when it is alone, so that a later
+  // start that allows only one finds it. A lock file beside the socket makes
+  // two simultaneous starts decide one after the other; a socket left by a
+  // crashed instance is replaced. Each wait is bounded by `timeoutMs`.
+  Start start(Policy policy = Policy::OnlyOne, int timeoutMs = 2000);
 
   [[nodiscard]] QString serverName() const { return serverName_; }
   [[nodiscard]] QString error() const { return error_; }
@@ -47,7 +55,8 @@ class SingleInstance : public QObject {
   void activationRequested();
 
  private:
-  [[nodiscard]] bool sendActivation(int timeoutMs);
+  // True when an instance answers; it is asked to come forward when `activate`.
+  [[nodiscard]] bool reachRunning(bool activate, int timeoutMs);
   void accept();
   void read(QLocalSocket* socket);
 

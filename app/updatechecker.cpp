@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -188,9 +187,9 @@ UpdateChecker::~UpdateChecker() {
   if (thread_ == nullptr) return;
   thread_->requestInterruption();
   {
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     abandoned_ = true;
-    answered_.wakeAll();
+    answered_.notify_all();
   }
   thread_->wait();
   delete thread_;
@@ -234,7 +233,7 @@ void UpdateChecker::checkUpdate(const QString& configuredAddress) {
     return;
   }
   {
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     abandoned_ = false;
   }
   // The check works on copies, so the seams may change while it runs.
@@ -285,7 +284,7 @@ void UpdateChecker::post(const QString& message) {
 
 bool UpdateChecker::askOnMainThread(const QString& question, const QUrl& download) {
   {
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     answer_.reset();
     if (abandoned_) return false;
   }
@@ -300,13 +299,13 @@ bool UpdateChecker::askOnMainThread(const QString& question, const QUrl& downloa
             emit logged(detail(QStringLiteral("Could not open ") + download.toDisplayString()));
           }
         }
-        QMutexLocker lock(&mutex_);
+        const std::lock_guard lock(mutex_);
         answer_ = yes;
-        answered_.wakeAll();
+        answered_.notify_all();
       },
       Qt::QueuedConnection);
-  QMutexLocker lock(&mutex_);
-  while (!answer_ && !abandoned_) answered_.wait(&mutex_);
+  std::unique_lock lock(mutex_);
+  answered_.wait(lock, [this] { return answer_.has_value() || abandoned_; });
   return !abandoned_ && answer_.value_or(false);
 }
 

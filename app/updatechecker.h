@@ -13,11 +13,11 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QMutex>
-#include <QWaitCondition>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class QThread;
@@ -114,9 +114,10 @@ class UpdateChecker : public QObject {
   QThread* thread_ = nullptr;
   std::atomic<bool> running_{false};
 
-  // The question's hand-over between the check's thread and the main thread.
-  QMutex mutex_;
-  QWaitCondition answered_;
+  // The question's hand-over between the check's thread and the main thread
+  // (standard primitives: the thread sanitizer sees through them).
+  std::mutex mutex_;
+  std::condition_variable answered_;
   std::optional<bool> answer_;
   bool abandoned_ = false;
 };

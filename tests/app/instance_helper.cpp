@@ -4,6 +4,8 @@
 //   instance_helper <socket> first   listen, show a minimised window, wait for
 //                                    one activation, report and end
 //   instance_helper <socket> second  report whether a running one was asked
+//   instance_helper <socket> several report whether another one runs, as a
+//                                    start that allows several instances
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -28,14 +30,19 @@ int main(int argc, char* argv[]) {
   const QString name = QString::fromLocal8Bit(argv[1]);
   const QByteArray mode = argv[2];
 
-  tavoli::SingleInstance instance(name);
-  const tavoli::SingleInstance::Start start = instance.start();
-  if (mode == "second") {
-    say(start == tavoli::SingleInstance::Start::AlreadyRunning ? "already-running" : "first");
+  using tavoli::SingleInstance;
+  SingleInstance instance(name);
+  const SingleInstance::Start start =
+      instance.start(mode == "several" ? SingleInstance::Policy::AllowSeveral : SingleInstance::Policy::OnlyOne);
+  if (mode == "second" || mode == "several") {
+    say(start == SingleInstance::Start::AlreadyRunning     ? "already-running"
+        : start == SingleInstance::Start::AlongsideAnother ? "alongside"
+        : start == SingleInstance::Start::First            ? "first"
+                                                           : "failed");
     say("windows=" + QByteArray::number(QApplication::topLevelWidgets().size()));
     return 0;
   }
-  if (start != tavoli::SingleInstance::Start::First) {
+  if (start != SingleInstance::Start::First) {
     say("not-first " + instance.error().toLocal8Bit());
     return 2;
   }

@@ -77,6 +77,28 @@ TEST_F(SingleInstanceTest, SecondStartActivatesTheFirstAndEnds) {
   EXPECT_EQ(first->exitCode(), 0);
 }
 
+TEST_F(SingleInstanceTest, AStartThatAllowsSeveralLeavesTheFirstAlone) {
+  QProcess* first = launch("first");
+  ASSERT_EQ(readLine(first), "ready minimised=1");
+
+  QProcess* another = launch("several");
+  ASSERT_TRUE(another->waitForFinished(10000));
+  EXPECT_EQ(readLine(another), "alongside");
+  EXPECT_FALSE(first->waitForReadyRead(300)) << first->readAll().toStdString();
+
+  // The first still listens: a start that allows only one finds it.
+  QProcess* second = launch("second");
+  ASSERT_TRUE(second->waitForFinished(10000));
+  EXPECT_EQ(readLine(second), "already-running");
+  EXPECT_EQ(readLine(first), "activated was-minimised=1 minimised=0 visible=1");
+  ASSERT_TRUE(first->waitForFinished(10000));
+}
+
+TEST_F(SingleInstanceTest, AStartThatAllowsSeveralListensWhenAlone) {
+  SingleInstance alone(name);
+  EXPECT_EQ(alone.start(SingleInstance::Policy::AllowSeveral, 500), SingleInstance::Start::First);
+}
+
 TEST_F(SingleInstanceTest, AloneTheStartIsFirst) {
   QProcess* only = launch("second");
   ASSERT_TRUE(only->waitForFinished(10000));
@@ -89,12 +111,12 @@ TEST_F(SingleInstanceTest, ASocketLeftBehindIsReplaced) {
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   }
   SingleInstance instance(name);
-  EXPECT_EQ(instance.start(500), SingleInstance::Start::First) << instance.error().toStdString();
+  EXPECT_EQ(instance.start(SingleInstance::Policy::OnlyOne, 500), SingleInstance::Start::First) << instance.error().toStdString();
 }
 
 TEST_F(SingleInstanceTest, OnlyTheActivationMessageActivates) {
   SingleInstance instance(name);
-  ASSERT_EQ(instance.start(500), SingleInstance::Start::First);
+  ASSERT_EQ(instance.start(SingleInstance::Policy::OnlyOne, 500), SingleInstance::Start::First);
   QSignalSpy activations(&instance, &SingleInstance::activationRequested);
 
   for (const QByteArray& junk : {QByteArray("hello\n"), QByteArray("activate\nactivate\n"), QByteArray(5000, 'a')}) {
