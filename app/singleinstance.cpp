@@ -38,6 +38,7 @@ QString SingleInstance::defaultServerName() {
 }
 
 SingleInstance::Start SingleInstance::start(Policy policy, int timeoutMs) {
+  if (server_ != nullptr) return Start::First;
   QLockFile lock(lockPathFor(serverName_));
   // Without the lock (an unwritable folder) the decision is still made, just
   // without protection against a start at the same instant.
@@ -91,7 +92,8 @@ void SingleInstance::accept() {
 
 void SingleInstance::read(QLocalSocket* socket) {
   // Anything but the one message, or more than it, ends the connection.
-  if (socket->bytesAvailable() < kActivate.size() && socket->peek(kActivate.size()) == kActivate.left(socket->bytesAvailable()))
+  if (socket->bytesAvailable() < kActivate.size() &&
+      socket->peek(kActivate.size()) == kActivate.left(socket->bytesAvailable()))
     return;
   const QByteArray message = socket->read(kActivate.size());
   if (message == kActivate && socket->bytesAvailable() == 0) {

@@ -149,7 +149,8 @@ UpdateTextParse parseUpdateText(const QByteArray& answer) {
     if (second >= 0) fields.note = text.mid(second + 1).trimmed();
   }
   bool numeric = false;
-  for (const QStringView part : QStringView(fields.version).split(QLatin1Char('.'))) numeric = numeric || isNumber(part);
+  for (const QStringView part : QStringView(fields.version).split(QLatin1Char('.')))
+    numeric = numeric || isNumber(part);
   if (!numeric) {
     parse.error = QStringLiteral("The answer holds no version number.");
     return parse;
@@ -265,7 +266,8 @@ void UpdateChecker::run(const QUrl& address, std::chrono::milliseconds timeout, 
     const UpdateText& text = *parse.text;
     const int order = compareVersions(text.version, mine);
     if (order < 0) {
-      post(QStringLiteral("The Version in Server: ") + text.version + QStringLiteral(" [You have even a newer version]"));
+      post(QStringLiteral("The Version in Server: ") + text.version +
+           QStringLiteral(" [You have even a newer version]"));
     } else if (order == 0) {
       post(QStringLiteral("You already have the latest version."));
     } else {
@@ -279,7 +281,8 @@ void UpdateChecker::run(const QUrl& address, std::chrono::milliseconds timeout, 
 }
 
 void UpdateChecker::post(const QString& message) {
-  QMetaObject::invokeMethod(this, [this, message] { emit logged(message); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, message] { emit logged(message); }, Qt::QueuedConnection);
 }
 
 bool UpdateChecker::askOnMainThread(const QString& question, const QUrl& download) {

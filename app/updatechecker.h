@@ -86,11 +86,11 @@ class UpdateChecker : public QObject {
   void waitForFinished();
 
   // Seams for tests (and the defaults in parentheses).
-  void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }  // (15 s)
-  void setMaxAnswerBytes(qsizetype bytes) { maxAnswerBytes_ = bytes; }      // (4096)
+  void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }     // (15 s)
+  void setMaxAnswerBytes(qsizetype bytes) { maxAnswerBytes_ = bytes; }           // (4096)
   void setCurrentVersion(const QString& version) { currentVersion_ = version; }  // (fileVersion())
-  void setUrlOpener(UrlOpener opener);          // (QDesktopServices::openUrl)
-  void setReachabilityProbe(ReachabilityProbe probe);  // (QNetworkInformation)
+  void setUrlOpener(UrlOpener opener);                                           // (QDesktopServices::openUrl)
+  void setReachabilityProbe(ReachabilityProbe probe);                            // (QNetworkInformation)
 
  signals:
   // One information-panel line, emitted on the main thread.

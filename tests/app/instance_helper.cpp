@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&instance, &tavoli::SingleInstance::activationRequested, &window, [&window] {
     const bool wasMinimised = window.isMinimized();
     tavoli::bringWindowForward(&window);
-    say("activated was-minimised=" + QByteArray::number(wasMinimised) +
-        " minimised=" + QByteArray::number(window.isMinimized()) + " visible=" + QByteArray::number(window.isVisible()));
+    say("activated was-minimised=" + QByteArray::number(wasMinimised) + " minimised=" +
+        QByteArray::number(window.isMinimized()) + " visible=" + QByteArray::number(window.isVisible()));
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   });
   // Never outlive a test that lost track of this process.

@@ -3,7 +3,6 @@
 // test's own. Also the server's side in this process: a stale socket file, a
 // caller that says something else, the per-user name.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <QDir>
@@ -111,7 +110,8 @@ TEST_F(SingleInstanceTest, ASocketLeftBehindIsReplaced) {
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   }
   SingleInstance instance(name);
-  EXPECT_EQ(instance.start(SingleInstance::Policy::OnlyOne, 500), SingleInstance::Start::First) << instance.error().toStdString();
+  EXPECT_EQ(instance.start(SingleInstance::Policy::OnlyOne, 500), SingleInstance::Start::First)
+      << instance.error().toStdString();
 }
 
 TEST_F(SingleInstanceTest, OnlyTheActivationMessageActivates) {
@@ -135,7 +135,8 @@ TEST_F(SingleInstanceTest, OnlyTheActivationMessageActivates) {
   caller.write("activate\n");
   caller.flush();
   QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, 3000);
-  QTRY_COMPARE_WITH_TIMEOUT(caller.bytesAvailable() > 0 || caller.state() == QLocalSocket::UnconnectedState, true, 3000);
+  QTRY_COMPARE_WITH_TIMEOUT(caller.bytesAvailable() > 0 || caller.state() == QLocalSocket::UnconnectedState, true,
+                            3000);
   EXPECT_EQ(caller.readAll(), "ok\n");
 }
 

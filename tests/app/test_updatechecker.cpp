@@ -39,7 +39,9 @@ const ParseCase kParseCases[] = {
     {"3.1,", true, "3.1", "", "", ""},
     {"3.1,,only a note", true, "3.1", "", "only a note", ""},
     {"3.1, http://a, note, with, commas", true, "3.1", "http://a", "note, with, commas", ""},
-    {"\xEF\xBB\xBF" "4.0, http://a, bom", true, "4.0", "http://a", "bom", ""},
+    {"\xEF\xBB\xBF"
+     "4.0, http://a, bom",
+     true, "4.0", "http://a", "bom", ""},
     {"beta.2, x, y", true, "beta.2", "x", "y", ""},
     {"", false, "", "", "", "The answer is empty."},
     {"   \n\t ", false, "", "", "", "The answer is empty."},
@@ -81,16 +83,16 @@ const OrderCase kOrderCases[] = {
     {"3.0.0.0", "3.0.0.0", 0},
     {"3.0.0.1", "3.0.0.0", 1},
     {"2.9.9.9", "3.0.0.0", -1},
-    {"3.10", "3.9.0.0", 1},            // by value, not as text
-    {"3.1", "3.1.5.0", 0},             // only the shorter count of parts
+    {"3.10", "3.9.0.0", 1},  // by value, not as text
+    {"3.1", "3.1.5.0", 0},   // only the shorter count of parts
     {"4", "3.9.9.9", 1},
-    {"3.x.0.2", "3.5.0.1", 1},         // a non-number is skipped
+    {"3.x.0.2", "3.5.0.1", 1},  // a non-number is skipped
     {"3.0.0.1", "3.0.beta.0", 1},
-    {"3.a", "3.b", 0},                 // nothing numeric differs
-    {"003.01", "3.1", 0},              // leading zeros
+    {"3.a", "3.b", 0},                    // nothing numeric differs
+    {"003.01", "3.1", 0},                 // leading zeros
     {"99999999999999999999999", "3", 1},  // longer than any integer type
-    {"3.-1", "3.0", 0},                // a sign makes it no number
-    {" 3", "2", 0},                    // blanks too
+    {"3.-1", "3.0", 0},                   // a sign makes it no number
+    {" 3", "2", 0},                       // blanks too
     {"", "3.0.0.0", 0},
 };
 
@@ -136,7 +138,9 @@ class TinyHttpServer {
   void answerNow() {
     if (last_ != nullptr) answer(last_);
   }
-  [[nodiscard]] QString url() const { return QStringLiteral("http://127.0.0.1:%1/version.txt").arg(server_.serverPort()); }
+  [[nodiscard]] QString url() const {
+    return QStringLiteral("http://127.0.0.1:%1/version.txt").arg(server_.serverPort());
+  }
 
   QByteArray body;
   QByteArray status = "200 OK";
@@ -188,7 +192,8 @@ class UpdateCheck : public ::testing::Test {
       opened << url;
       return true;
     });
-    QObject::connect(checker.get(), &UpdateChecker::logged, checker.get(), [this](const QString& line) { log << line; });
+    QObject::connect(checker.get(), &UpdateChecker::logged, checker.get(),
+                     [this](const QString& line) { log << line; });
   }
   void TearDown() override {
     checker.reset();
@@ -327,8 +332,8 @@ TEST_F(UpdateCheck, EmptyAddressSaysThereIsNone) {
 }
 
 TEST_F(UpdateCheck, AddressThatIsNotAWebAddress) {
-  for (const QString& address : {QStringLiteral("file:///etc/hostname"), QStringLiteral("not an address"),
-                                 QStringLiteral("http://")}) {
+  for (const QString& address :
+       {QStringLiteral("file:///etc/hostname"), QStringLiteral("not an address"), QStringLiteral("http://")}) {
     log.clear();
     check(address);
     EXPECT_EQ(log, (QStringList{"Update Check Failed.", "Update Check: Not a web address: " + address}));
