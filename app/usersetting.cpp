@@ -371,6 +371,8 @@ bool resetAIParameterSettings() {
   return allWritten;
 }
 
+QString builtInUpdateUrl() { return QString::fromUtf8(kBuiltInUpdateUrl); }
+
 QString settingsLocation() { return Store()->fileName(); }
 
 }  // namespace tavoli

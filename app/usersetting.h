@@ -54,6 +54,10 @@ bool writeSettingValue(const QString& name);
 // the guards, the confirmation and the log line. False when a write failed.
 bool resetAIParameterSettings();
 
+// The maker's update address, used when `updateurl` is shorter than two
+// characters. Empty in this build: there is no update server.
+[[nodiscard]] QString builtInUpdateUrl();
+
 // Full file name of the store, for messages and tests.
 [[nodiscard]] QString settingsLocation();
 

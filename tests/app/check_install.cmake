@@ -1,0 +1,113 @@
+# Installs the build into a fresh prefix and checks what a Linux desktop
+# needs: the program, its desktop entry, the icon at every size and the
+# metainfo; the freedesktop validators judge the two text files when they are
+# installed. Run by CTest with BUILD_DIR, PREFIX, APP_ID and ICON_SIZES.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
+
+set(problems "")
+macro(problem text)
+  string(APPEND problems "  ${text}\n")
+endmacro()
+
+function(expect_file path)
+  if(NOT EXISTS "${PREFIX}/${path}" OR IS_DIRECTORY "${PREFIX}/${path}")
+    set(problems "${problems}  missing: ${path}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(program bin/tavoli-chess)
+set(desktop share/applications/${APP_ID}.desktop)
+set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
+set(svg share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+foreach(path ${program} ${desktop} ${metainfo} ${svg})
+  expect_file(${path})
+endforeach()
+foreach(size ${ICON_SIZES})
+  expect_file(share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+if(problems)
+  message(FATAL_ERROR "Install into ${PREFIX} is incomplete:\n${problems}")
+endif()
+
+# The program is an executable ELF file.
+file(READ "${PREFIX}/${program}" magic LIMIT 4 HEX)
+if(NOT magic STREQUAL "7f454c46")
+  problem("${program} is not an ELF executable")
+endif()
+execute_process(COMMAND test -x "${PREFIX}/${program}" RESULT_VARIABLE notExecutable)
+if(NOT notExecutable EQUAL 0)
+  problem("${program} is not executable")
+endif()
+
+# Each PNG is a PNG of the size its folder names (IHDR width and height).
+foreach(size ${ICON_SIZES})
+  set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
+  file(READ "${png}" signature LIMIT 8 HEX)
+  file(READ "${png}" dimensions OFFSET 16 LIMIT 8 HEX)
+  math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${expected}" 2 -1 hex)
+  string(LENGTH "${hex}" length)
+  while(length LESS 8)
+    string(PREPEND hex "0")
+    math(EXPR length "${length} + 1")
+  endwhile()
+  string(TOLOWER "${hex}${hex}" wanted)
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL wanted)
+    problem("${size}x${size} icon is not a ${size} x ${size} PNG (${dimensions})")
+  endif()
+endforeach()
+
+file(READ "${PREFIX}/${svg}" svgText)
+if(NOT svgText MATCHES "<svg")
+  problem("${svg} is not an SVG picture")
+endif()
+
+# The entry starts the installed program under the game categories.
+file(STRINGS "${PREFIX}/${desktop}" entry)
+foreach(line "Categories=Game;BoardGame;" "Exec=tavoli-chess %f" "Icon=${APP_ID}" "Type=Application")
+  if(NOT line IN_LIST entry)
+    problem("${desktop} lacks \"${line}\"")
+  endif()
+endforeach()
+file(READ "${PREFIX}/${metainfo}" meta)
+foreach(text "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+             "<binary>tavoli-chess</binary>")
+  string(FIND "${meta}" "${text}" at)
+  if(at LESS 0)
+    problem("${metainfo} lacks ${text}")
+  endif()
+endforeach()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/${desktop}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "")
+    problem("desktop-file-validate: ${output}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not found (package desktop-file-utils); entry not validated")
+endif()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color "${PREFIX}/${metainfo}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    problem("appstreamcli validate: ${output}")
+  endif()
+else()
+  message(STATUS "appstreamcli not found (package appstream); metainfo not validated")
+endif()
+
+if(problems)
+  message(FATAL_ERROR "Install into ${PREFIX}:\n${problems}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+message(STATUS "Install into a temporary prefix: program, desktop entry, icons and metainfo in place")
