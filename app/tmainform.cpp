@@ -26,6 +26,7 @@
 
 #include "app/appinfo.h"
 #include "app/tpagesdlg.h"
+#include "app/updatechecker.h"
 #include "app/usersetting.h"
 #include "game/chessboard.h"
 #include "game/userprompts.h"
@@ -101,6 +102,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   if (settings.stayattop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (settings.semitransparent) setWindowOpacity((settings.semitransparency & 0xFF) / 255.0);
 
+  updateChecker_ = new UpdateChecker(this);
+  connect(updateChecker_, &UpdateChecker::logged, this, &TMainForm::logInfo);
+  if (settings.chkupdate) checkUpdateCommand();
+
   controller_ = std::make_unique<ChessBoard>(QPoint(30, topBar_->height() + 30), QSize(60, 60), settings);
   ChessBoard* c = controller_.get();
   canvas->controller = c;
@@ -128,8 +133,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
-  // The controller goes first: its worker is stopped and joined while the
-  // controls it lent out still exist.
+  // A running update check finishes its last lines first; then the
+  // controller goes, its worker stopped and joined while the controls it
+  // lent out still exist.
+  if (updateChecker_ != nullptr) updateChecker_->waitForFinished();
   if (controller_) controller_->abandonTurn();
   controller_.reset();
 }
@@ -242,6 +249,7 @@ void TMainForm::buildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(help, QStringLiteral("Seelogxml1"), QStringLiteral("&Visit website"), &TMainForm::visitWebsiteCommand);
+  addCommand(help, QStringLiteral("CheckUpdate1"), QStringLiteral("&Check Update"), &TMainForm::checkUpdateCommand);
 }
 
 void TMainForm::buildLevelMenu() {
@@ -576,6 +584,8 @@ void TMainForm::visitWebsiteCommand() {
   // No web site exists for this build; the guide beside the board stands in.
   logInfo(QStringLiteral("Website: This build has no web site; see the guide above."));
 }
+
+void TMainForm::checkUpdateCommand() { updateChecker_->checkUpdate(settings.updateurl); }
 
 void TMainForm::donateCommand() { logInfo(QStringLiteral("Donate: This build has no donation page.")); }
 

@@ -20,6 +20,7 @@ class QToolBar;
 namespace tavoli {
 
 class ChessBoard;
+class UpdateChecker;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -42,6 +43,7 @@ class TMainForm : public QMainWindow {
   [[nodiscard]] QPlainTextEdit* infor() const { return infor_; }
   [[nodiscard]] QWidget* canvas() const { return canvas_; }
   [[nodiscard]] QToolBar* topBar() const { return topBar_; }
+  [[nodiscard]] UpdateChecker* updateChecker() const { return updateChecker_; }
 
   // ---- Commands ----
   void newCommand();
@@ -69,6 +71,7 @@ class TMainForm : public QMainWindow {
   void customiseCommand();
   void visitWebsiteCommand();
   void donateCommand();
+  void checkUpdateCommand();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +96,7 @@ class TMainForm : public QMainWindow {
   QMenu* boardImagesMenu_ = nullptr;
   QMenu* levelMenu_ = nullptr;
   QHash<QString, QAction*> actions_;
+  UpdateChecker* updateChecker_ = nullptr;
   std::unique_ptr<ChessBoard> controller_;
   bool closeConfirmed_ = false;
 };
