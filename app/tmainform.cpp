@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
@@ -19,12 +18,20 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QTime>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "app/appinfo.h"
+#include "app/changeslog.h"
+#include "app/chessabout.h"
+#include "app/chesstools.h"
+#include "app/infopanelmenu.h"
+#include "app/recentfiles.h"
+#include "app/toolbaricons.h"
 #include "app/tpagesdlg.h"
 #include "app/updatechecker.h"
 #include "app/usersetting.h"
@@ -88,9 +95,19 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   infor_->setFrameShape(QFrame::NoFrame);
   infor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   infor_->setToolTip(QStringLiteral("Right Click for more options"));
-  infor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   infor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: navy; }"));
   infor_->setVisible(settings.showinfor);
+  // Brings the panel's own font (the fixed-pitch one unless the user chose
+  // another) and word wrap.
+  inforMenu_ = new InfoPanelMenu(infor_);
+
+  // A guide we ship stands where a download page would be: there is none.
+  browser_ = new QTextBrowser(canvas_);
+  browser_->setObjectName(QStringLiteral("WB"));
+  constexpr int kBrowserHeight = 145;
+  browser_->setGeometry(infor_->x(), infor_->y() - kBrowserHeight - 20, infor_->width(), kBrowserHeight);
+  browser_->setOpenExternalLinks(true);
+  browser_->setSource(QUrl(QStringLiteral("qrc:/guide/guide.html")));
   QStringList start{QStringLiteral("Path: ") + exePath(),
                     QStringLiteral("Version: ") + programVersion() + QStringLiteral(":") + fileVersion(),
                     QStringLiteral("Product: Tavoli Chinese Chess")};
@@ -119,6 +136,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(c->historyList, &QWidget::customContextMenuRequested, this, &TMainForm::showHistoryMenu);
   infor_->raise();
   if (settings.revimg) c->swapPieceImages(true);
+
+  recent_ = new RecentFiles(QString(), this);
+  recent_->setMenus(recentMenu_, recentDropDown_);
+  if (!recent_->load()) logInfo(QStringLiteral("Recent Files Not Read: ") + recent_->errorString());
+  connect(recent_, &RecentFiles::fileChosen, this, &TMainForm::recentFileClick);
+  tools_ = new ChessTools(this);
+  tools_->setMenu(toolsDropDown_);
+  if (!tools_->load(ChessTools::locate())) logInfo(QStringLiteral("Tools List Not Read: ") + tools_->errorString());
+  connect(tools_, &ChessTools::toolLaunched, this, [this](const QString& caption, bool started) {
+    logInfo((started ? QStringLiteral("Tool Started: ") : QStringLiteral("Tool Not Started: ")) + caption);
+  });
   action(QStringLiteral("TopBarSound"))->setChecked(settings.sound);
   action(QStringLiteral("TopBarAnimation"))->setChecked(settings.animation);
   action(QStringLiteral("SwapImages1"))->setChecked(settings.revimg);
@@ -142,12 +170,13 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::logInfo(const QString& message) {
-  infor_->appendPlainText(QLocale::system().toString(QTime::currentTime(), longTimeFormat()) +
-                          QStringLiteral(" - ") + message);
+  infor_->appendPlainText(QLocale::system().toString(QTime::currentTime(), longTimeFormat()) + QStringLiteral(" - ") +
+                          message);
 }
 
 void TMainForm::updateCaption(const QString& fileName) {
-  QString caption = settings.applicationTitle.isEmpty() ? QStringLiteral("Tavoli Chinese Chess") : settings.applicationTitle;
+  QString caption =
+      settings.applicationTitle.isEmpty() ? QStringLiteral("Tavoli Chinese Chess") : settings.applicationTitle;
   caption += fileName.isEmpty() ? QStringLiteral(" [RELEASE]") : QStringLiteral(" [RELEASE] ") + fileName;
   setWindowTitle(caption);
 }
@@ -163,7 +192,9 @@ void TMainForm::setGameCommandsEnabled(bool enabled) {
   }
 }
 
-bool TMainForm::wanttoExit() { return userPrompts().confirm(QStringLiteral("Would you really want to say Good Bye ?")); }
+bool TMainForm::wanttoExit() {
+  return userPrompts().confirm(QStringLiteral("Would you really want to say Good Bye ?"));
+}
 
 bool TMainForm::refuseWhileThinking(const QString& guard) {
   if (!controller_->state.aiThinking()) return false;
@@ -184,7 +215,8 @@ QAction* TMainForm::addCommand(QMenu* menu, const QString& name, const QString& 
 
 void TMainForm::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  addCommand(file, QStringLiteral("New1"), QStringLiteral("&New"), &TMainForm::newCommand, QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(file, QStringLiteral("New1"), QStringLiteral("&New"), &TMainForm::newCommand,
+             QKeySequence(Qt::CTRL | Qt::Key_N));
   addCommand(file, QStringLiteral("LoadFromCBS1"), QStringLiteral("&Load Game"), &TMainForm::loadGameCommand,
              QKeySequence(Qt::CTRL | Qt::Key_L));
   addCommand(file, QStringLiteral("SaveBoard1"), QStringLiteral("S&ave Current Game"), &TMainForm::saveGameCommand,
@@ -194,13 +226,18 @@ void TMainForm::buildMenus() {
   addCommand(file, QStringLiteral("Save1"), QStringLiteral("&Save History Plain Text"), &TMainForm::saveHistoryCommand);
   addCommand(file, QStringLiteral("SaveCurrentOpenBookAs1"), QStringLiteral("Save Current OpenBook As"),
              &TMainForm::saveOpenBookAsCommand);
+  recentMenu_ = file->addMenu(QStringLiteral("&Recent"));
+  recentMenu_->menuAction()->setObjectName(QStringLiteral("Recent1"));
+  actions_.insert(QStringLiteral("Recent1"), recentMenu_->menuAction());
   file->addSeparator();
   QAction* exit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"), nullptr);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  addCommand(edit, QStringLiteral("Undo1"), QStringLiteral("&Undo"), &TMainForm::undoCommand, QKeySequence(Qt::CTRL | Qt::Key_U));
-  addCommand(edit, QStringLiteral("Redo1"), QStringLiteral("&Redo"), &TMainForm::redoCommand, QKeySequence(Qt::CTRL | Qt::Key_R));
+  addCommand(edit, QStringLiteral("Undo1"), QStringLiteral("&Undo"), &TMainForm::undoCommand,
+             QKeySequence(Qt::CTRL | Qt::Key_U));
+  addCommand(edit, QStringLiteral("Redo1"), QStringLiteral("&Redo"), &TMainForm::redoCommand,
+             QKeySequence(Qt::CTRL | Qt::Key_R));
   addCommand(edit, QStringLiteral("Reverse1"), QStringLiteral("Re&verse"), &TMainForm::reverseCommand);
   edit->addSeparator();
   edit->setToolTipsVisible(true);
@@ -239,7 +276,8 @@ void TMainForm::buildMenus() {
   onTop->setCheckable(true);
   onTop->setChecked(settings.stayattop);
   connect(onTop, &QAction::triggered, this, &TMainForm::stayOnTopCommand);
-  QAction* seeThrough = addCommand(tools, QStringLiteral("Semitransparency1"), QStringLiteral("&Semi-transparency"), nullptr);
+  QAction* seeThrough =
+      addCommand(tools, QStringLiteral("Semitransparency1"), QStringLiteral("&Semi-transparency"), nullptr);
   seeThrough->setCheckable(true);
   seeThrough->setChecked(settings.semitransparent);
   connect(seeThrough, &QAction::triggered, this, &TMainForm::semiTransparencyCommand);
@@ -248,8 +286,11 @@ void TMainForm::buildMenus() {
              &TMainForm::configurationsCommand);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  addCommand(help, QStringLiteral("Whatisthis1"), QStringLiteral("&What is this?"), &TMainForm::aboutCommand,
+             QKeySequence(Qt::Key_F1));
   addCommand(help, QStringLiteral("Seelogxml1"), QStringLiteral("&Visit website"), &TMainForm::visitWebsiteCommand);
   addCommand(help, QStringLiteral("CheckUpdate1"), QStringLiteral("&Check Update"), &TMainForm::checkUpdateCommand);
+  addCommand(help, QStringLiteral("ChangesLog1"), QStringLiteral("Changes &Log"), &TMainForm::changesLogCommand);
 }
 
 void TMainForm::buildLevelMenu() {
@@ -271,9 +312,9 @@ void TMainForm::buildLevelMenu() {
   custom->setCheckable(true);
   connect(levelMenu_, &QMenu::aboutToShow, this, [this] {
     const int s = settings.second;
-    const char* checked = s >= 1 && s <= 3    ? "Beginner1"
-                          : s >= 4 && s <= 6  ? "Middle1"
-                          : s >= 7 && s <= 9  ? "Advance1"
+    const char* checked = s >= 1 && s <= 3     ? "Beginner1"
+                          : s >= 4 && s <= 6   ? "Middle1"
+                          : s >= 7 && s <= 9   ? "Advance1"
                           : s >= 10 && s <= 12 ? "Expert1"
                                                : "Customise1";
     for (const char* name : {"Beginner1", "Middle1", "Advance1", "Expert1", "Customise1"})
@@ -302,36 +343,45 @@ void TMainForm::buildTopBar() {
   topBar_->setGeometry(3, 3, 840, 30);
   topBar_->setIconSize(QSize(20, 20));
   topBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  topBar_->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; } QToolButton { min-width: 41px; }"));
+  topBar_->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; spacing: 2px; }"));
   struct Button {
     const char* name;
     const char* hint;
-    QStyle::StandardPixmap icon;
+    const char* picture;
     void (TMainForm::*slot)();
   };
-  const Button buttons[] = {
-      {"ToolButton5", "New", QStyle::SP_FileIcon, &TMainForm::newCommand},
-      {"TopBarOpen", "Open / Recent", QStyle::SP_DialogOpenButton, &TMainForm::loadGameCommand},
-      {"TopBarSave", "Save", QStyle::SP_DialogSaveButton, &TMainForm::saveGameCommand},
-      {"TopBarRun", "Think", QStyle::SP_MediaPlay, &TMainForm::thinkCommand},
-      {"ToolButton3", "UnDo", QStyle::SP_ArrowBack, &TMainForm::undoCommand},
-      {"TopBarStop", "Stop", QStyle::SP_MediaStop, &TMainForm::stopCommand},
+  static constexpr Button buttons[] = {
+      {"ToolButton5", "New", "new", &TMainForm::newCommand},
+      {"TopBarOpen", "Open / Recent", "open", &TMainForm::loadGameCommand},
+      {"TopBarSave", "Save", "save", &TMainForm::saveGameCommand},
+      {"TopBarRun", "Think", "think", &TMainForm::thinkCommand},
+      {"ToolButton3", "UnDo", "undo", &TMainForm::undoCommand},
+      {"TopBarStop", "Stop", "stop", &TMainForm::stopCommand},
+      {"TopBarTools", "Tools", "tools", &TMainForm::toolsCommand},
+      {"ToolButton1", "About", "about", &TMainForm::aboutCommand},
+      {"ToolButton2", "Website", "website", &TMainForm::visitWebsiteCommand},
+      {"ToolButton4", "Donate", "donate", &TMainForm::donateCommand},
+      {"TopBarSound", "Sound", "sound", nullptr},
+      {"TopBarAnimation", "Animation", "animation", nullptr},
   };
   for (const Button& b : buttons) {
     QAction* a = addCommand(nullptr, QLatin1String(b.name), QLatin1String(b.hint), b.slot);
-    a->setIcon(style()->standardIcon(b.icon));
+    a->setIcon(ToolbarIcons::icon(QLatin1String(b.picture)));
     a->setToolTip(QLatin1String(b.hint));
     topBar_->addAction(a);
+    if (auto* button = qobject_cast<QToolButton*>(topBar_->widgetForAction(a))) button->setMinimumSize(45, 26);
   }
-  topBar_->addSeparator();
-  QAction* sound = addCommand(nullptr, QStringLiteral("TopBarSound"), QStringLiteral("Sound"), nullptr);
-  sound->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
-  QAction* animation = addCommand(nullptr, QStringLiteral("TopBarAnimation"), QStringLiteral("Animation"), nullptr);
-  animation->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
-  for (QAction* a : {sound, animation}) {
-    a->setCheckable(true);
-    topBar_->addAction(a);
-  }
+  recentDropDown_ = new QMenu(this);
+  recentDropDown_->setObjectName(QStringLiteral("PopupMenu1"));
+  setDropDown(action(QStringLiteral("TopBarOpen")), recentDropDown_);
+  toolsDropDown_ = new QMenu(this);
+  toolsDropDown_->setObjectName(QStringLiteral("PopupMenu2"));
+  setDropDown(action(QStringLiteral("TopBarTools")), toolsDropDown_);
+
+  QAction* sound = action(QStringLiteral("TopBarSound"));
+  QAction* animation = action(QStringLiteral("TopBarAnimation"));
+  sound->setCheckable(true);
+  animation->setCheckable(true);
   connect(sound, &QAction::toggled, this, [](bool on) {
     settings.sound = on;
     writeSettingValue(QStringLiteral("sound"));
@@ -340,6 +390,13 @@ void TMainForm::buildTopBar() {
     settings.animation = on;
     writeSettingValue(QStringLiteral("animation"));
   });
+}
+
+void TMainForm::setDropDown(QAction* button, QMenu* menu) {
+  // The button itself runs its command; only its arrow opens the menu.
+  button->setMenu(menu);
+  if (auto* tool = qobject_cast<QToolButton*>(topBar_->widgetForAction(button)))
+    tool->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void TMainForm::buildBoardImageMenu() {
@@ -386,7 +443,36 @@ void TMainForm::loadGameCommand() {
   QString name;
   if (!controller_->loadStateDialog(name)) return;
   controller_->state.currentGameFile = name;
+  rememberGameFile(name);
+  logInfo(QStringLiteral("Game Loaded: ") + name);
   updateCaption(name);
+}
+
+void TMainForm::rememberGameFile(const QString& name) {
+  if (!recent_->add(name)) logInfo(QStringLiteral("Recent Files Not Saved: ") + recent_->errorString());
+}
+
+void TMainForm::recentFileClick(const QString& chosen) {
+  if (refuseWhileThinking(QStringLiteral("Load Game Disabled When AI is Thinking..."))) return;
+  const QString name = chosen.trimmed();
+  if (name.isEmpty()) return;
+  if (!QFileInfo(name).isFile()) {
+    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("File Open Error: ") + name);
+    logInfo(QStringLiteral("File Open Error: ") + name);
+    return;
+  }
+  if (controller_->board != InitialBoard) {
+    switch (userPrompts().yesNoCancel(QStringLiteral("Save Before Loading Another Game?"))) {
+      case UserPrompts::Answer::Cancel:
+        return;
+      case UserPrompts::Answer::Yes:
+        saveGameCommand();
+        break;
+      case UserPrompts::Answer::No:
+        break;
+    }
+  }
+  openGameFile(name);
 }
 
 void TMainForm::openGameFile(const QString& name) {
@@ -397,6 +483,7 @@ void TMainForm::openGameFile(const QString& name) {
     return;
   }
   controller_->state.currentGameFile = name;
+  rememberGameFile(name);
   logInfo(QStringLiteral("Game Loaded: ") + name);
   updateCaption(name);
 }
@@ -416,7 +503,9 @@ void TMainForm::saveGameCommand() {
 }
 
 void TMainForm::saveGameAsCommand() {
-  if (controller_->saveStateAs()) updateCaption(controller_->state.currentGameFile);
+  if (!controller_->saveStateAs()) return;
+  rememberGameFile(controller_->state.currentGameFile);
+  updateCaption(controller_->state.currentGameFile);
 }
 
 void TMainForm::saveHistoryCommand() {
@@ -516,8 +605,8 @@ void TMainForm::saveOpenBookAsCommand() {
     logInfo(QStringLiteral("OpenBook Saved: ") + file);
   } else {
     // A failed write is said as such, never passed over in silence.
-    logInfo(QStringLiteral("OpenBook Not Saved: ") + file + QStringLiteral(" (") +
-            QString::fromStdString(saved.error) + QStringLiteral(")"));
+    logInfo(QStringLiteral("OpenBook Not Saved: ") + file + QStringLiteral(" (") + QString::fromStdString(saved.error) +
+            QStringLiteral(")"));
   }
 }
 
@@ -566,13 +655,11 @@ void TMainForm::configurationsCommand() {
     if (!settings.openbook) {
       c->state.bookLoaded = false;
     } else if (!c->state.bookLoaded) {
-      c->state.bookLoaded =
-          openingBook().loadBook(std::filesystem::path(settings.oburl.toStdString())).loaded;
+      c->state.bookLoaded = openingBook().loadBook(std::filesystem::path(settings.oburl.toStdString())).loaded;
     }
   }
-  c->setStatusText(0, c->state.bookLoaded
-                          ? QStringLiteral("Database Items: %1 Loaded.").arg(openingBook().lineCount())
-                          : QStringLiteral("Open Book Disabled."));
+  c->setStatusText(0, c->state.bookLoaded ? QStringLiteral("Database Items: %1 Loaded.").arg(openingBook().lineCount())
+                                          : QStringLiteral("Open Book Disabled."));
 }
 
 void TMainForm::customiseCommand() {
@@ -586,6 +673,24 @@ void TMainForm::visitWebsiteCommand() {
 }
 
 void TMainForm::checkUpdateCommand() { updateChecker_->checkUpdate(settings.updateurl); }
+
+void TMainForm::aboutCommand() {
+  ChessAbout about(this);
+  about.exec();
+}
+
+void TMainForm::changesLogCommand() {
+  logInfo(ChangesLog::logLine(ChangesLog::open(controller_->state.currentGameFile)));
+}
+
+void TMainForm::toolsCommand() {
+  if (!tools_->load(ChessTools::locate(controller_->state.currentGameFile))) {
+    // Editing a list that could not be read would overwrite it.
+    logInfo(QStringLiteral("Tools List Not Read: ") + tools_->errorString());
+    return;
+  }
+  tools_->edit(this);
+}
 
 void TMainForm::donateCommand() { logInfo(QStringLiteral("Donate: This build has no donation page.")); }
 

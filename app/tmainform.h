@@ -15,11 +15,15 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QPlainTextEdit;
+class QTextBrowser;
 class QToolBar;
 
 namespace tavoli {
 
 class ChessBoard;
+class ChessTools;
+class InfoPanelMenu;
+class RecentFiles;
 class UpdateChecker;
 
 class TMainForm : public QMainWindow {
@@ -44,6 +48,10 @@ class TMainForm : public QMainWindow {
   [[nodiscard]] QWidget* canvas() const { return canvas_; }
   [[nodiscard]] QToolBar* topBar() const { return topBar_; }
   [[nodiscard]] UpdateChecker* updateChecker() const { return updateChecker_; }
+  [[nodiscard]] RecentFiles* recentFiles() const { return recent_; }
+  [[nodiscard]] ChessTools* chessTools() const { return tools_; }
+  [[nodiscard]] InfoPanelMenu* inforMenu() const { return inforMenu_; }
+  [[nodiscard]] QTextBrowser* browser() const { return browser_; }
 
   // ---- Commands ----
   void newCommand();
@@ -72,6 +80,10 @@ class TMainForm : public QMainWindow {
   void visitWebsiteCommand();
   void donateCommand();
   void checkUpdateCommand();
+  void aboutCommand();
+  void changesLogCommand();
+  void toolsCommand();
+  void recentFileClick(const QString& name);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,12 +101,21 @@ class TMainForm : public QMainWindow {
   void showHistoryMenu(const QPoint& at);
   [[nodiscard]] bool refuseWhileThinking(const QString& guard);
   void setGameCommandsEnabled(bool enabled);
+  void rememberGameFile(const QString& name);
+  void setDropDown(QAction* button, QMenu* menu);
 
   QWidget* canvas_ = nullptr;
   QToolBar* topBar_ = nullptr;
   QPlainTextEdit* infor_ = nullptr;
   QMenu* boardImagesMenu_ = nullptr;
   QMenu* levelMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;      // File, "&Recent"
+  QMenu* recentDropDown_ = nullptr;  // the "Open / Recent" button's arrow
+  QMenu* toolsDropDown_ = nullptr;   // the "Tools" button's arrow
+  QTextBrowser* browser_ = nullptr;
+  InfoPanelMenu* inforMenu_ = nullptr;
+  RecentFiles* recent_ = nullptr;
+  ChessTools* tools_ = nullptr;
   QHash<QString, QAction*> actions_;
   UpdateChecker* updateChecker_ = nullptr;
   std::unique_ptr<ChessBoard> controller_;

@@ -37,6 +37,18 @@ bool QtUserPrompts::confirm(const QString& text) {
          QMessageBox::Yes;
 }
 
+UserPrompts::Answer QtUserPrompts::yesNoCancel(const QString& text) {
+  switch (QMessageBox::question(parent_, caption(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
 namespace {
 
 QString runFileDialog(QWidget* parent, const UserPrompts::FileDialog& dialog, bool saving) {

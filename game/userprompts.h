@@ -13,11 +13,12 @@ namespace tavoli {
 class UserPrompts {
  public:
   enum class Kind { Information, Warning, Error, Plain };
+  enum class Answer { Yes, No, Cancel };
 
   struct FileDialog {
     QString title;
-    QString filter;            // "Chess Board State (*.cbs)"
-    QString defaultSuffix;     // without the dot
+    QString filter;                 // "Chess Board State (*.cbs)"
+    QString defaultSuffix;          // without the dot
     QString selection = QString();  // the file name offered first, if any
     QString directory = ".";
   };
@@ -26,6 +27,9 @@ class UserPrompts {
   virtual void message(Kind kind, const QString& text) = 0;
   // True on Yes.
   virtual bool confirm(const QString& text) = 0;
+  // A question with Yes, No and Cancel. Prompts that only know Yes and No
+  // answer it with them.
+  virtual Answer yesNoCancel(const QString& text) { return confirm(text) ? Answer::Yes : Answer::No; }
   // Empty when the user cancels.
   virtual QString openFileName(const FileDialog& dialog) = 0;
   virtual QString saveFileName(const FileDialog& dialog) = 0;
@@ -37,6 +41,7 @@ class QtUserPrompts final : public UserPrompts {
   void setParent(QWidget* parent) { parent_ = parent; }
   void message(Kind kind, const QString& text) override;
   bool confirm(const QString& text) override;
+  Answer yesNoCancel(const QString& text) override;
   QString openFileName(const FileDialog& dialog) override;
   QString saveFileName(const FileDialog& dialog) override;
 

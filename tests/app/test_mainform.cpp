@@ -6,19 +6,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
+#include <utility>
 
+#include "app/recentfiles.h"
 #include "app/tmainform.h"
 #include "app/usersetting.h"
 #include "game/chessboard.h"
@@ -34,6 +39,10 @@ class Answers : public UserPrompts {
     shown << text;
     return yes;
   }
+  Answer yesNoCancel(const QString& text) override {
+    shown << text;
+    return answer;
+  }
   QString openFileName(const FileDialog&) override { return {}; }
   QString saveFileName(const FileDialog& dialog) override {
     shown << dialog.title;
@@ -42,6 +51,7 @@ class Answers : public UserPrompts {
   QStringList shown;
   QString saveAs;
   bool yes = false;
+  Answer answer = Answer::Cancel;
 };
 
 class MainWindow : public ::testing::Test {
@@ -49,6 +59,9 @@ class MainWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    // The recent files and the panel's options go to the test's own folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
     initSettings(false, 2);
     settings.openbook = false;
     settings.sound = false;
@@ -69,7 +82,9 @@ class MainWindow : public ::testing::Test {
   }
   [[nodiscard]] QStringList lines() const { return window->infor()->toPlainText().split('\n'); }
   [[nodiscard]] bool logged(const QString& message) const {
-    return lines().filter(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)? - " + QRegularExpression::escape(message) + "$"))
+    return lines()
+               .filter(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)? - " + QRegularExpression::escape(message) +
+                                          "$"))
                .size() > 0;
   }
   bool waitForAI() {
@@ -228,6 +243,93 @@ TEST_F(MainWindow, ConfigurationsSavesOnOkAndReportsTheBook) {
   window->customiseCommand();
   EXPECT_EQ(QSettings(settingsLocation(), QSettings::IniFormat).value("second").toString(), "9");
   EXPECT_TRUE(logged("Level (Seconds) = 9"));
+}
+
+TEST_F(MainWindow, SubmenusCheckTheStoredChoiceWhenOpened) {
+  open();
+  QMenu* level = window->action("Level1")->menu();
+  const std::pair<int, const char*> cases[] = {{1, "Beginner1"},   {3, "Beginner1"},  {4, "Middle1"},
+                                               {9, "Advance1"},    {10, "Expert1"},   {12, "Expert1"},
+                                               {13, "Customise1"}, {32, "Customise1"}};
+  for (const auto& [seconds, expected] : cases) {
+    settings.second = seconds;
+    emit level->aboutToShow();
+    for (const char* name : {"Beginner1", "Middle1", "Advance1", "Expert1", "Customise1"})
+      EXPECT_EQ(window->action(name)->isChecked(), qstrcmp(name, expected) == 0) << seconds << " " << name;
+  }
+
+  // A stored picture that the list no longer offers checks the map.
+  settings.boardimg = "Vanished.jpg";
+  QMenu* images = window->action("BoardImages1")->menu();
+  emit images->aboutToShow();
+  QStringList checked;
+  for (QAction* a : images->actions())
+    if (a->isChecked()) checked << a->text();
+  EXPECT_EQ(checked, QStringList({"Default: Map"}));
+}
+
+TEST_F(MainWindow, ToolBarHasItsTwelveButtonsAndTheGuideStandsAboveTheLog) {
+  open();
+  QStringList hints;
+  for (QAction* a : window->topBar()->actions()) {
+    if (a->isSeparator()) continue;
+    hints << a->toolTip();
+    EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+  }
+  EXPECT_EQ(hints, QStringList({"New", "Open / Recent", "Save", "Think", "UnDo", "Stop", "Tools", "About", "Website",
+                                "Donate", "Sound", "Animation"}));
+  for (const char* name : {"TopBarOpen", "TopBarTools"}) {
+    auto* button = qobject_cast<QToolButton*>(window->topBar()->widgetForAction(window->action(name)));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup) << name;
+    EXPECT_NE(window->action(name)->menu(), nullptr) << name;
+  }
+  EXPECT_EQ(window->action("Whatisthis1")->shortcut(), QKeySequence(Qt::Key_F1));
+  ASSERT_NE(window->action("ChangesLog1"), nullptr);
+  ASSERT_NE(window->action("Recent1"), nullptr);
+
+  const QTextBrowser* wb = window->browser();
+  EXPECT_EQ(wb->geometry(), QRect(544, 512 - 145 - 20, 294, 145));
+  EXPECT_EQ(wb->source(), QUrl("qrc:/guide/guide.html"));
+  EXPECT_FALSE(wb->toPlainText().isEmpty());
+}
+
+TEST_F(MainWindow, RecentFilesFollowLoadsAndSavesAndAskBeforeReplacingAGame) {
+  settings.blue = false;
+  settings.red = false;
+  open();
+  const QString saved = home.filePath("game.cbs");
+  answers.saveAs = saved;
+  window->saveGameAsCommand();
+  ASSERT_TRUE(QFileInfo::exists(saved));
+  EXPECT_EQ(window->recentFiles()->names(), QStringList({saved}));
+  EXPECT_EQ(window->windowTitle(), settings.applicationTitle + " [RELEASE] " + saved);
+
+  // From the untouched start nothing is asked.
+  answers.shown.clear();
+  window->recentFileClick(saved);
+  EXPECT_TRUE(answers.shown.isEmpty());
+  EXPECT_TRUE(logged("Game Loaded: " + saved));
+
+  ASSERT_TRUE(c->movePiece(c->controlAt({2, 8}), {5, 8}, false));
+  const int plies = c->state.plyCount;
+  window->recentFileClick(saved);  // Cancel
+  EXPECT_EQ(answers.shown, QStringList({"Save Before Loading Another Game?"}));
+  EXPECT_EQ(c->state.plyCount, plies);
+  answers.answer = UserPrompts::Answer::No;
+  window->recentFileClick(saved);
+  EXPECT_EQ(c->board, InitialBoard);
+
+  const QString gone = home.filePath("gone.cbs");
+  answers.shown.clear();
+  window->recentFileClick(gone);
+  EXPECT_EQ(answers.shown, QStringList({"File Open Error: " + gone}));
+  EXPECT_TRUE(logged("File Open Error: " + gone));
+
+  // The list outlives the window.
+  window.reset();
+  open();
+  EXPECT_EQ(window->recentFiles()->names(), QStringList({saved}));
 }
 
 }  // namespace
