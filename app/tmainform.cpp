@@ -417,14 +417,19 @@ void TMainForm::buildBoardImageMenu() {
 void TMainForm::showHistoryMenu(const QPoint& at) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("SaveAsPlainPopupMenu"));
-  menu.addAction(QStringLiteral("Save as Plain text"), this, &TMainForm::saveHistoryCommand);
+  QAction* plain = menu.addAction(QStringLiteral("Save as Plain text"), this, &TMainForm::saveHistoryCommand);
   QAction* book = menu.addAction(QStringLiteral("View as openbook format"), this, &TMainForm::viewHistoryAsBook);
   QAction* words = menu.addAction(QStringLiteral("View as human's language"), this, &TMainForm::viewHistoryAsText);
+  QAction* copy =
+      menu.addAction(QStringLiteral("Copy To ClipBoard"), controller_.get(), &ChessBoard::copyHistoryToClipboard);
+  plain->setObjectName(QStringLiteral("SaveasPlaintext1"));
+  book->setObjectName(QStringLiteral("ViewAsOpenBookItm"));
+  words->setObjectName(QStringLiteral("Viewashumanslanguage1"));
+  copy->setObjectName(QStringLiteral("CopyToClipBoard1"));
   book->setCheckable(true);
   words->setCheckable(true);
   book->setChecked(settings.obformat);
   words->setChecked(!settings.obformat);
-  menu.addAction(QStringLiteral("Copy To ClipBoard"), controller_.get(), &ChessBoard::copyHistoryToClipboard);
   menu.exec(controller_->historyList->mapToGlobal(at));
 }
 
