@@ -268,6 +268,23 @@ TEST_F(MainWindow, SubmenusCheckTheStoredChoiceWhenOpened) {
   EXPECT_EQ(checked, QStringList({"Default: Map"}));
 }
 
+TEST_F(MainWindow, SwapImagesRenamesTheMovesOnlyWhenTheChoiceChanges) {
+  settings.blue = false;
+  settings.red = false;
+  open();
+  ASSERT_TRUE(c->movePiece(c->controlAt({2, 8}), {5, 8}, false));
+  const QStringList before = c->historyLines();
+  window->swapImagesCommand(true);
+  EXPECT_TRUE(logged("Chess Images Swaped: Red <--> Blue."));
+  EXPECT_NE(c->historyLines(), before);
+  EXPECT_EQ(QSettings(settingsLocation(), QSettings::IniFormat).value("revimg").toString(), "true");
+  window->infor()->clear();
+  window->swapImagesCommand(true);
+  EXPECT_FALSE(logged("Chess Images Swaped: Red <--> Blue."));
+  window->swapImagesCommand(false);
+  EXPECT_EQ(c->historyLines(), before);
+}
+
 TEST_F(MainWindow, ToolBarHasItsTwelveButtonsAndTheGuideStandsAboveTheLog) {
   open();
   QStringList hints;
