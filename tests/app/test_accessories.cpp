@@ -37,25 +37,13 @@
 #include "app/toolbaricons.h"
 #include "app/userdatafolder.h"
 #include "game/userprompts.h"
+#include "tests/app/answers.h"
 
 // Readable failures for names and lists of names.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tavoli {
 namespace {
-
-class Answers : public UserPrompts {
- public:
-  void message(Kind, const QString& text) override { shown << text; }
-  bool confirm(const QString& text) override {
-    shown << text;
-    return true;
-  }
-  QString openFileName(const FileDialog&) override { return fileName; }
-  QString saveFileName(const FileDialog&) override { return fileName; }
-  QStringList shown;
-  QString fileName;
-};
 
 class Launches : public DesktopLauncher {
  public:
@@ -81,6 +69,7 @@ class Accessories : public ::testing::Test {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
     ASSERT_TRUE(UserDataFolder::path().startsWith(home.path())) << UserDataFolder::path().toStdString();
+    answers.yes = true;
     setUserPrompts(&answers);
     setDesktopLauncher(&launches);
   }

@@ -28,31 +28,10 @@
 #include "app/usersetting.h"
 #include "game/chessboard.h"
 #include "game/userprompts.h"
+#include "tests/app/answers.h"
 
 namespace tavoli {
 namespace {
-
-class Answers : public UserPrompts {
- public:
-  void message(Kind, const QString& text) override { shown << text; }
-  bool confirm(const QString& text) override {
-    shown << text;
-    return yes;
-  }
-  Answer yesNoCancel(const QString& text) override {
-    shown << text;
-    return answer;
-  }
-  QString openFileName(const FileDialog&) override { return {}; }
-  QString saveFileName(const FileDialog& dialog) override {
-    shown << dialog.title;
-    return saveAs;
-  }
-  QStringList shown;
-  QString saveAs;
-  bool yes = false;
-  Answer answer = Answer::Cancel;
-};
 
 class MainWindow : public ::testing::Test {
  protected:
@@ -208,15 +187,15 @@ TEST_F(MainWindow, OpenBookIsSavedOnlyWhenLoaded) {
   window.reset();
   open();
   ASSERT_TRUE(c->state.bookLoaded);
-  answers.saveAs = home.filePath("saved.dat");
+  answers.fileName = home.filePath("saved.dat");
   window->saveOpenBookAsCommand();
-  EXPECT_TRUE(answers.shown.contains("Save the current database as..."));
+  EXPECT_EQ(answers.asked.back().title, "Save the current database as...");
   EXPECT_TRUE(logged("OpenBook Saved: " + home.filePath("saved.dat")));
   EXPECT_GT(QFileInfo(home.filePath("saved.dat")).size(), 0);
 
-  answers.saveAs = home.filePath("no-such-folder/saved.dat");
+  answers.fileName = home.filePath("no-such-folder/saved.dat");
   window->saveOpenBookAsCommand();
-  EXPECT_FALSE(logged("OpenBook Saved: " + answers.saveAs));
+  EXPECT_FALSE(logged("OpenBook Saved: " + answers.fileName));
 }
 
 TEST_F(MainWindow, ConfigurationsSavesOnOkAndReportsTheBook) {
@@ -316,7 +295,7 @@ TEST_F(MainWindow, RecentFilesFollowLoadsAndSavesAndAskBeforeReplacingAGame) {
   settings.red = false;
   open();
   const QString saved = home.filePath("game.cbs");
-  answers.saveAs = saved;
+  answers.fileName = saved;
   window->saveGameAsCommand();
   ASSERT_TRUE(QFileInfo::exists(saved));
   EXPECT_EQ(window->recentFiles()->names(), QStringList({saved}));

@@ -22,27 +22,10 @@
 #include "app/tpagesdlg.h"
 #include "app/usersetting.h"
 #include "game/userprompts.h"
+#include "tests/app/answers.h"
 
 namespace tavoli {
 namespace {
-
-class Answers : public UserPrompts {
- public:
-  void message(Kind, const QString& text) override { shown << text; }
-  bool confirm(const QString& text) override {
-    shown << text;
-    return yes;
-  }
-  QString openFileName(const FileDialog& dialog) override {
-    asked.push_back(dialog);
-    return fileToOpen;
-  }
-  QString saveFileName(const FileDialog&) override { return {}; }
-  QStringList shown;
-  std::vector<FileDialog> asked;
-  QString fileToOpen;
-  bool yes = false;
-};
 
 class PagesDlg : public ::testing::Test {
  protected:
@@ -369,7 +352,7 @@ TEST_F(PagesDlg, CancelDropsTheControlsButKeepsTheChosenBook) {
   const QString book = writeFile("mine.cob", "H2E2H9G7\r\n");
   const userSetting before = settings;
   open();
-  answers.fileToOpen = book;
+  answers.fileName = book;
   get<QPushButton>("obbut")->click();
   ASSERT_EQ(answers.asked.size(), 1u);
   EXPECT_EQ(answers.asked[0].title, "Select Open Book Database");
@@ -405,7 +388,7 @@ TEST_F(PagesDlg, BrowseCancelledChangesNothing) {
 
 TEST_F(PagesDlg, BrowseReloadsTheBookWhenAsked) {
   const QString book = writeFile("mine.cob", "H2E2H9G7\r\n");
-  answers.fileToOpen = book;
+  answers.fileName = book;
   answers.yes = true;
   std::vector<QString> loads;
   BookLoadResult next;
@@ -445,7 +428,7 @@ TEST_F(PagesDlg, BrowseReloadsTheBookWhenAsked) {
 
   // A chosen file that has gone meanwhile is reported, and nothing is asked.
   answers.shown.clear();
-  answers.fileToOpen = home.filePath("gone.cob");
+  answers.fileName = home.filePath("gone.cob");
   browse->click();
   EXPECT_EQ(settings.oburl, home.filePath("gone.cob"));
   EXPECT_EQ(get<QLabel>("obhint")->text(), "Openbook Not Found.");
@@ -454,7 +437,7 @@ TEST_F(PagesDlg, BrowseReloadsTheBookWhenAsked) {
 
 TEST_F(PagesDlg, BrowseLoadsTheProgramBookByDefault) {
   const QString book = writeFile("mine.cob", "H2E2H9G7\r\n");
-  answers.fileToOpen = book;
+  answers.fileName = book;
   answers.yes = true;
   open();
   get<QPushButton>("obbut")->click();

@@ -15,6 +15,7 @@
 
 #include "app/updatechecker.h"
 #include "game/userprompts.h"
+#include "tests/app/answers.h"
 
 namespace tavoli {
 namespace {
@@ -165,19 +166,6 @@ class TinyHttpServer {
 
   QTcpServer server_;
   QPointer<QTcpSocket> last_;
-};
-
-class Answers : public UserPrompts {
- public:
-  void message(Kind, const QString& text) override { shown << text; }
-  bool confirm(const QString& text) override {
-    shown << text;
-    return yes;
-  }
-  QString openFileName(const FileDialog&) override { return {}; }
-  QString saveFileName(const FileDialog&) override { return {}; }
-  QStringList shown;
-  bool yes = false;
 };
 
 class UpdateCheck : public ::testing::Test {
