@@ -471,7 +471,8 @@ void TMainForm::recentFileClick(const QString& chosen) {
       case UserPrompts::Answer::Cancel:
         return;
       case UserPrompts::Answer::Yes:
-        saveGameCommand();
+        // The game asked to be kept is not thrown away when keeping it failed.
+        if (!saveGame()) return;
         break;
       case UserPrompts::Answer::No:
         break;
@@ -493,24 +494,27 @@ void TMainForm::openGameFile(const QString& name) {
   updateCaption(name);
 }
 
-void TMainForm::saveGameCommand() {
+void TMainForm::saveGameCommand() { saveGame(); }
+
+bool TMainForm::saveGame() {
   const QString current = controller_->state.currentGameFile;
-  if (current.trimmed().isEmpty()) {
-    saveGameAsCommand();
-    return;
-  }
+  if (current.trimmed().isEmpty()) return saveGameAs();
   if (controller_->saveState(current)) {
     updateCaption(current);
     logInfo(QStringLiteral("Game Saved: ") + current);
-  } else if (!controller_->findDeadKing()) {
-    logInfo(QStringLiteral("Game Not Saved: ") + current);
+    return true;
   }
+  if (!controller_->findDeadKing()) logInfo(QStringLiteral("Game Not Saved: ") + current);
+  return false;
 }
 
-void TMainForm::saveGameAsCommand() {
-  if (!controller_->saveStateAs()) return;
+void TMainForm::saveGameAsCommand() { saveGameAs(); }
+
+bool TMainForm::saveGameAs() {
+  if (!controller_->saveStateAs()) return false;
   rememberGameFile(controller_->state.currentGameFile);
   updateCaption(controller_->state.currentGameFile);
+  return true;
 }
 
 void TMainForm::saveHistoryCommand() {

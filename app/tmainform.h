@@ -102,6 +102,9 @@ class TMainForm : public QMainWindow {
   [[nodiscard]] bool refuseWhileThinking(const QString& guard);
   void setGameCommandsEnabled(bool enabled);
   void rememberGameFile(const QString& name);
+  // Save Current Game and Save Current Game As; true when the game was written.
+  bool saveGame();
+  bool saveGameAs();
   void setDropDown(QAction* button, QMenu* menu);
 
   QWidget* canvas_ = nullptr;

@@ -312,6 +312,12 @@ TEST_F(MainWindow, RecentFilesFollowLoadsAndSavesAndAskBeforeReplacingAGame) {
   window->recentFileClick(saved);  // Cancel
   EXPECT_EQ(answers.shown, QStringList({"Save Before Loading Another Game?"}));
   EXPECT_EQ(c->state.plyCount, plies);
+  // Yes with a save that does not happen (its dialog cancelled) keeps the game.
+  c->state.currentGameFile.clear();
+  answers.answer = UserPrompts::Answer::Yes;
+  answers.fileName.clear();
+  window->recentFileClick(saved);
+  EXPECT_EQ(c->state.plyCount, plies);
   answers.answer = UserPrompts::Answer::No;
   window->recentFileClick(saved);
   EXPECT_EQ(c->board, InitialBoard);
