@@ -3,12 +3,9 @@
 // turns into a text parsing to the same position; the file reader agrees
 // with the text parser.
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QString>
 #include <filesystem>
-#include <fstream>
 
 #include "board/fen.h"
 #include "fuzztarget.h"
@@ -39,11 +36,7 @@ void checkParsed(const std::optional<BoardState>& state) {
 }
 
 QString scratchFile() {
-  static const QString path = [] {
-    const std::filesystem::path p = std::filesystem::temp_directory_path() / "tavoli-fuzz-cbs";
-    std::filesystem::create_directories(p);
-    return QString::fromStdString((p / ("state-" + std::to_string(::getpid()) + ".cbs")).string());
-  }();
+  static const QString path = QString::fromStdString((tavoli::fuzz::scratchFolder() / "state.cbs").string());
   return path;
 }
 

@@ -3,8 +3,6 @@
 // A text that yields no line leaves a book that already holds lines as it
 // was; what loads saves to a text that loads to the same lines.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -53,14 +51,7 @@ bool begins(const OBMLink& shorter, const OBMLink& longer, int s) {
 // already holds them must keep them through any load.
 constexpr std::string_view kPriorLines = "H2E2H9G7\r\nB0C2B9C7I0I1\r\n";
 
-std::filesystem::path scratchFile() {
-  static const std::filesystem::path path = [] {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / "tavoli-fuzz-book";
-    std::filesystem::create_directories(p);
-    return p / ("book-" + std::to_string(::getpid()) + ".dat");
-  }();
-  return path;
-}
+std::filesystem::path scratchFile() { return tavoli::fuzz::scratchFolder() / "book.dat"; }
 
 }  // namespace
 

@@ -15,11 +15,7 @@
 // What must hold: the answer is 0 or 2; a refusal prints its reason and no
 // answer; a position printed as FEN or board-state text reads back.
 
-#include <unistd.h>
-
 #include <QString>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +32,7 @@ namespace fs = std::filesystem;
 
 const fs::path& workFolder() {
   static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("tavoli-fuzz-cli-" + std::to_string(::getpid()));
+    const fs::path p = tavoli::fuzz::scratchFolder() / "cli";
     fs::create_directories(p);
     fs::current_path(p);
     return p;
@@ -99,8 +95,7 @@ TAVOLI_FUZZ_TARGET(cli) {
   std::ostringstream out;
   std::ostringstream err;
   const int status = tavoli::cli::runCli(args, out, err);
-  if (std::getenv("TAVOLI_FUZZ_TRACE"))
-    std::fprintf(stderr, "[%d] %s | %s\n", status, out.str().substr(0, 200).c_str(), err.str().c_str());
+  std::fprintf(stderr, "[%d] %s | %s\n", status, out.str().substr(0, 200).c_str(), err.str().c_str());
   emptyFolder(folder);
 
   require(status == tavoli::cli::ExitOk || status == tavoli::cli::ExitBadInput, "the answer is 0 or 2");

@@ -65,7 +65,8 @@ constexpr std::array kNames = {
 
 // The store's folder for the whole run, set before any store is opened.
 const QString& storeFolder() {
-  static QTemporaryDir folder;
+  static QTemporaryDir folder(
+      QString::fromStdString((tavoli::fuzz::scratchRoot() / "tavoli-fuzz-settings-XXXXXX").string()));
   static const bool moved = [] {
     require(folder.isValid(), "a temporary folder for the store");
     // Qt's reader warns about every odd value it meets; at fuzzing speed

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ void require(bool condition, const char* what);
 
 // Names the input being replayed, for require's message.
 void setCurrentInput(std::string name);
+
+// Where harnesses keep their scratch files: a memory file system when the
+// machine has one (the settings store syncs every write to disk, which would
+// otherwise dominate the run), else the system's temporary folder.
+std::filesystem::path scratchRoot();
+
+// A folder of this process's own under scratchRoot(), removed with everything
+// in it when the process ends normally.
+const std::filesystem::path& scratchFolder();
 
 // The input as text, byte for byte.
 inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
