@@ -13,12 +13,12 @@
 #include "commands.h"
 #include "eval/varuvoeval.h"
 #include "position.h"
-#include "searcher.h"
 #include "search/booknotation.h"
 #include "search/chess_alphabeta.h"
 #include "search/deepening.h"
 #include "search/random.h"
 #include "search/zobrist.h"
+#include "searcher.h"
 
 namespace tavoli::cli {
 namespace {

@@ -18,13 +18,12 @@
 
 namespace tavoli {
 
-ThinkingMachine::ThinkingMachine(ChessBoard* c, ThinkRequest request)
-    : controller(c), request_(std::move(request)) {}
+ThinkingMachine::ThinkingMachine(ChessBoard* c, ThinkRequest request) : controller(c), request_(std::move(request)) {}
 
 QThread::Priority ThinkingMachine::priorityFor(int thinking) {
   static constexpr QThread::Priority byLevel[] = {
-      QThread::IdlePriority,   QThread::LowestPriority,  QThread::LowPriority,         QThread::NormalPriority,
-      QThread::HighPriority,   QThread::HighestPriority, QThread::TimeCriticalPriority,
+      QThread::IdlePriority, QThread::LowestPriority,  QThread::LowPriority,          QThread::NormalPriority,
+      QThread::HighPriority, QThread::HighestPriority, QThread::TimeCriticalPriority,
   };
   if (thinking < 1 || thinking > 7) return QThread::InheritPriority;
   return byLevel[thinking - 1];

@@ -19,11 +19,11 @@ enum class MoveFrom { First, Deepest };
 
 struct IterationReport {
   std::int32_t depth = 0;
-  Move best{};                     // score: for the side to move
-  std::uint64_t nodes = 0;         // this iteration's
-  std::uint64_t totalNodes = 0;    // since the loop began
-  std::int64_t micros = 0;         // this iteration's
-  std::int64_t totalMicros = 0;    // since the loop began
+  Move best{};                   // score: for the side to move
+  std::uint64_t nodes = 0;       // this iteration's
+  std::uint64_t totalNodes = 0;  // since the loop began
+  std::int64_t micros = 0;       // this iteration's
+  std::int64_t totalMicros = 0;  // since the loop began
 };
 
 // Hooks around the iterations; all are called on the searching thread.
