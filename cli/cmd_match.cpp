@@ -412,7 +412,6 @@ int cmdMatch(const Args& args, std::ostream& out, std::ostream& err) {
   gmtime_r(&now, &parts);
   std::strftime(date, sizeof date, "%Y.%m.%d", &parts);
 
-  std::vector<std::optional<GameRecord>> records(static_cast<std::size_t>(s.games));
   std::atomic<int> next{0};
   std::mutex outMutex;
   int results[3] = {0, 0, 0};  // our wins, draws, losses
@@ -444,7 +443,8 @@ int cmdMatch(const Args& args, std::ostream& out, std::ostream& err) {
           << pgnResult(r) << " {" << g.verdict.reason << "} after " << g.moves.size() << " plies; score " << results[0]
           << "-" << results[1] << "-" << results[2] << '\n'
           << std::flush;
-      records[static_cast<std::size_t>(i)] = std::move(g);
+      // Each game is written as soon as it ends, so a match cut short keeps its games.
+      if (pgn) pgn << pgnText(g, s, date) << std::flush;
     }
   };
   std::vector<std::thread> workers;
@@ -452,13 +452,7 @@ int cmdMatch(const Args& args, std::ostream& out, std::ostream& err) {
   for (std::thread& t : workers) t.join();
   if (!startProblem.empty()) return fail(err, startProblem);
 
-  if (pgn) {
-    for (const auto& g : records) {
-      if (g) pgn << pgnText(*g, s, date);
-    }
-    pgn.flush();
-    if (!pgn) return fail(err, "writing '" + s.pgnPath + "' failed");
-  }
+  if (pgn && !pgn.flush()) return fail(err, "writing '" + s.pgnPath + "' failed");
 
   const int games = results[0] + results[1] + results[2];
   const double score = (results[0] + 0.5 * results[1]) / games;
