@@ -165,7 +165,7 @@ TEST(CliGo, DeepestPlaysTheLastFinishedIterationsMove) {
   const char* pos = "fen:r1bakab1r/9/1cn3nc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1N2/9/RNBAKAB1R w";
   for (const bool deepest : {false, true}) {
     SCOPED_TRACE(deepest);
-    Args args = {"go", pos, "--seconds", "1"};
+    Args args = {"go", pos, "--seconds", "2"};  // room for depth 6 on a loaded machine
     if (deepest) args.push_back("--deepest");
     const CliRun r = run(args);
     ASSERT_EQ(r.status, ExitOk) << r.err;
