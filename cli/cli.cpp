@@ -20,14 +20,20 @@ constexpr std::array commands = {
             "book-candidates [--book F] [--no-builtin] --side top|bottom [moves ...]\n"
             "                                   the book's moves after a game in book notation",
             cmdBookCandidates},
-    Command{"book-save", "book-save OUT [--book F] [--no-builtin]  load the book and write it to OUT",
-            cmdBookSave},
+    Command{"book-save", "book-save OUT [--book F] [--no-builtin]  load the book and write it to OUT", cmdBookSave},
     Command{"search",
             "search <pos> --depth N [...]     one root search; options --mode plain|mtd|aspiration,\n"
             "                                   --window W, --hash on|off, --null on|off, --seed S",
             cmdSearch},
-    Command{"go", "go <pos> [--seconds T] [--seed S]  the AI's thinking loop under a time limit (default 6 s)", cmdGo},
-    Command{"bench", "bench [--depth N]                time the search over fixed positions (default depth 6)", cmdBench},
+    Command{"go",
+            "go <pos> [--seconds T] [--seed S] [--deepest]\n                                   the AI's thinking loop "
+            "under a time limit (default 6 s)",
+            cmdGo},
+    Command{"uci", "uci                              a UCI Xiangqi engine on standard input and output", cmdUci},
+    Command{"match", "match --engine CMD [...]         our AI against a UCI engine; see the README for the options",
+            cmdMatch},
+    Command{"bench", "bench [--depth N]                time the search over fixed positions (default depth 6)",
+            cmdBench},
 };
 
 void printHelp(std::ostream& out) {

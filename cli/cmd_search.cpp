@@ -15,8 +15,10 @@
 #include "position.h"
 #include "search/booknotation.h"
 #include "search/chess_alphabeta.h"
+#include "search/deepening.h"
 #include "search/random.h"
 #include "search/zobrist.h"
+#include "searcher.h"
 
 namespace tavoli::cli {
 namespace {
@@ -33,35 +35,6 @@ bool parseOnOff(const std::string& text, bool& value) {
     return true;
   }
   return false;
-}
-
-// Everything one search needs, built the way the controller builds it.
-struct Searcher {
-  CMgenerator generator;
-  varuvoEval evaluator;
-  Chess_AlphaBeta engine;
-
-  explicit Searcher(const SearchOptions& options) {
-    engine.setGenerator(&generator);
-    engine.setEvaluator(&evaluator);
-    engine.setOptions(options);
-  }
-
-  // The start of an AI turn: fresh keys from the seed, history and best move
-  // reset, the flags as the thinking thread leaves them.
-  void startTurn(std::uint32_t seed, Side side) {
-    setRandomSeed(seed);
-    fillZobristKeys();
-    engine.clearHistoryTable();
-    engine.resetBestMove();
-    engine.setSide(side);
-    engine.getFlags().stopSearch.store(false);
-    engine.getFlags().aiThinking.store(true);
-  }
-};
-
-std::int64_t millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
 // The think timer: 100 ticks make up the time limit; the last tick stops the
@@ -202,11 +175,19 @@ int cmdSearch(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int cmdGo(const Args& args, std::ostream& out, std::ostream& err) {
-  constexpr const char* usage = "usage: tavoli-cli go <pos> [--seconds T] [--seed S]";
+  constexpr const char* usage = "usage: tavoli-cli go <pos> [--seconds T] [--seed S] [--deepest]";
   std::string posArg;
   std::uint64_t seconds = 6;
   std::uint64_t seed = 1;
-  const std::string error = readArgs(args, usage, posArg, [&](const std::string& a, const std::string& v) {
+  bool deepest = false;
+  Args rest;
+  for (const std::string& a : args) {
+    if (a == "--deepest")
+      deepest = true;
+    else
+      rest.push_back(a);
+  }
+  const std::string error = readArgs(rest, usage, posArg, [&](const std::string& a, const std::string& v) {
     if (a == "--seconds") {
       if (!parseNumber(v, 1, 3600, seconds)) return std::string("seconds must be a number from 1 to 3600");
     } else if (a == "--seed") {
@@ -220,33 +201,37 @@ int cmdGo(const Args& args, std::ostream& out, std::ostream& err) {
   PositionResult r = parsePositionArg(posArg);
   if (!r.position) return fail(err, r.error);
 
+  // One line per finished iteration, and the timer's position as each began.
+  class Lines : public DeepeningObserver {
+   public:
+    Lines(std::ostream& o, const ThinkTimer& t) : out(o), timer(t) {}
+    void iterationStarting(std::int32_t /*depth*/) override { position = timer.position(); }
+    void iterationFinished(const IterationReport& i) override {
+      out << "depth " << i.depth << " nodes " << i.nodes << " time " << i.micros / 1000 << " bestmove "
+          << bookText(i.best) << '\n';
+    }
+    int position = 0;
+
+   private:
+    std::ostream& out;
+    const ThinkTimer& timer;
+  };
+
   auto s = std::make_unique<Searcher>(SearchOptions{});
   s->startTurn(static_cast<std::uint32_t>(seed), r.position->sideToMove);
-  SearchFlags& flags = s->engine.getFlags();
-  Move chosen{0, 0, 0, 0, 0, -INF};
-  std::int32_t score = 0;
-  std::int32_t depth = 2;
+  DeepeningResult result;
   int position = 0;
   {
-    ThinkTimer timer(flags, std::chrono::milliseconds(seconds * 10));
-    while (!flags.stopSearch.load() && depth <= 254 && flags.aiThinking.load()) {
-      depth += 2;
-      s->engine.setDepth(depth);
-      position = timer.position();
-      const auto start = Clock::now();
-      s->engine.resetNodes();
-      s->engine.search(r.position->board, score);
-      if (chosen.piece == 0) s->engine.getBestMove(chosen);
-      if (flags.stopSearch.load()) break;
-      Move best;
-      s->engine.getBestMove(best);
-      out << "depth " << depth << " nodes " << s->engine.getNodes() << " time " << millisecondsSince(start)
-          << " bestmove " << bookText(best) << '\n';
-    }
+    ThinkTimer timer(s->engine.getFlags(), std::chrono::milliseconds(seconds * 10));
+    Lines lines(out, timer);
+    result = deepen(s->engine, r.position->board, &lines);
     timer.disable();
+    position = lines.position;
   }
+  const std::int32_t depth = result.depth;
   if (depth == 256) position = 100;
   out << "AI: Depth: " << depth - 2 << " + " << 100 - position << "%\n";
+  const Move chosen = result.chosen(deepest ? MoveFrom::Deepest : MoveFrom::First);
   if (depth > 4 && chosen.piece != 0) {
     out << "bestmove " << bookText(chosen) << '\n';
   } else if (depth < 256) {

@@ -21,4 +21,9 @@ int cmdSearch(const Args& args, std::ostream& out, std::ostream& err);
 int cmdGo(const Args& args, std::ostream& out, std::ostream& err);
 int cmdBench(const Args& args, std::ostream& out, std::ostream& err);
 
+// uciengine.cpp: a UCI engine on standard input and output
+int cmdUci(const Args& args, std::ostream& out, std::ostream& err);
+// cmd_match.cpp
+int cmdMatch(const Args& args, std::ostream& out, std::ostream& err);
+
 }  // namespace tavoli::cli

@@ -13,17 +13,17 @@
 #include "game/handover.h"
 #include "game/notation.h"
 #include "search/chess_alphabeta.h"
+#include "search/deepening.h"
 #include "search/openingbook.h"
 
 namespace tavoli {
 
-ThinkingMachine::ThinkingMachine(ChessBoard* c, ThinkRequest request)
-    : controller(c), request_(std::move(request)) {}
+ThinkingMachine::ThinkingMachine(ChessBoard* c, ThinkRequest request) : controller(c), request_(std::move(request)) {}
 
 QThread::Priority ThinkingMachine::priorityFor(int thinking) {
   static constexpr QThread::Priority byLevel[] = {
-      QThread::IdlePriority,   QThread::LowestPriority,  QThread::LowPriority,         QThread::NormalPriority,
-      QThread::HighPriority,   QThread::HighestPriority, QThread::TimeCriticalPriority,
+      QThread::IdlePriority, QThread::LowestPriority,  QThread::LowPriority,          QThread::NormalPriority,
+      QThread::HighPriority, QThread::HighestPriority, QThread::TimeCriticalPriority,
   };
   if (thinking < 1 || thinking > 7) return QThread::InheritPriority;
   return byLevel[thinking - 1];
@@ -113,27 +113,26 @@ void ThinkingMachine::run() {
     c->thinkProgress_.store(0, std::memory_order_relaxed);
     flags.stopSearch.store(false, std::memory_order_relaxed);
 
-    std::int32_t score = 0;
-    std::int32_t depth = 2;
-    int position = 0;
-    while (!flags.stopSearch.load(std::memory_order_relaxed) && depth <= 254 &&
-           flags.aiThinking.load(std::memory_order_relaxed) && !isInterruptionRequested()) {
-      depth += 2;
-      searcher.setDepth(depth);
-      position = c->thinkProgress();
-      searcher.search(board, score);
-      if (chosen.piece == 0) searcher.getBestMove(chosen);
-      // An iteration the time cut short never supplies a move.
-      const bool finished = !flags.stopSearch.load(std::memory_order_relaxed) &&
-                            flags.aiThinking.load(std::memory_order_relaxed) && !isInterruptionRequested();
-      Move best;
-      searcher.getBestMove(best);
-      if (finished && best.piece != 0) {
-        outcome.deepestMove = best;
-        outcome.deepestDepth = depth;
-        if (request_.deepest) chosen = best;
-      }
-    }
+    // The progress bar's position as each iteration starts: the depth text
+    // shows what was left of the time when the last one began.
+    class Progress : public DeepeningObserver {
+     public:
+      Progress(const ThinkingMachine& m, const ChessBoard* board) : machine(m), controller(board) {}
+      void iterationStarting(std::int32_t /*depth*/) override { position = controller->thinkProgress(); }
+      [[nodiscard]] bool interrupted() const override { return machine.isInterruptionRequested(); }
+      int position = 0;
+
+     private:
+      const ThinkingMachine& machine;
+      const ChessBoard* controller;
+    };
+    Progress progress(*this, c);
+    const DeepeningResult deepening = deepen(searcher, board, &progress);
+    chosen = deepening.chosen(request_.deepest ? MoveFrom::Deepest : MoveFrom::First);
+    outcome.deepestMove = deepening.deepest;
+    outcome.deepestDepth = deepening.deepestDepth;
+    const std::int32_t depth = deepening.depth;
+    int position = progress.position;
     if (depth == 256) position = 100;
     const QString text = QStringLiteral("Depth: %1 + %2%").arg(depth - 2).arg(100 - position);
     post([c, text] {
