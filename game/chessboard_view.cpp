@@ -1,6 +1,7 @@
 // The controller's view: the controls on the board canvas, piece pictures,
 // placing and sliding, markers, the evaluation bar, the drawn grid, the
 // board-picture choice and the sounds.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTextStream>
 #include <QTimer>
 #include <cmath>
@@ -23,6 +25,39 @@
 namespace tavoli {
 
 namespace {
+
+// A move's line is "N.Piece<tab>(x,y)->(x,y)": the squares are drawn in one
+// column, whatever the width of the piece's name, which a plain tab in a
+// proportional font does not give.
+class MoveLineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const qsizetype tab = item.text.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QString name = item.text.left(tab);
+    const QString squares = item.text.mid(tab + 1);
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
+    const int column = item.fontMetrics.horizontalAdvance(QStringLiteral("000.Blue Elephant "));
+    painter->save();
+    painter->setFont(item.font);
+    painter->setPen(
+        item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter->drawText(text.adjusted(column, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, squares);
+    painter->restore();
+  }
+};
 
 // White is the pictures' transparent colour. Making it transparent before
 // any scaling keeps smooth scaling from blending white into the edges.
@@ -108,6 +143,7 @@ void ChessBoard::createViewControls() {
   historyList->setObjectName(QStringLiteral("historyList"));
   historyList->setGeometry(listLeft, o.y(), listWidth, 3 * p.height());
   historyList->setContextMenuPolicy(Qt::CustomContextMenu);
+  historyList->setItemDelegate(new MoveLineDelegate(historyList));
 
   const int barTop = owner_->height() / 2 - p.height();
   evalBar = new QProgressBar(owner_);
@@ -116,8 +152,9 @@ void ChessBoard::createViewControls() {
   evalBar->setTextVisible(false);
   evalBar->setRange(0, 100);
   evalBar->setToolTip(QStringLiteral("Thinking proceeding..."));
-  evalBar->setStyleSheet(QStringLiteral("QProgressBar { background: #ff0000; border: 1px solid #404040; }"
-                                        "QProgressBar::chunk { background: #0000ff; }"));
+  evalBar->setStyleSheet(
+      QStringLiteral("QProgressBar { background: #ff0000; border: 1px solid #404040; }"
+                     "QProgressBar::chunk { background: #0000ff; }"));
 
   thinkButton = new TControlBtn(QStringLiteral("Think"), owner_);
   thinkButton->setObjectName(QStringLiteral("thinkButton"));
@@ -138,8 +175,8 @@ void ChessBoard::createPieces() {
     for (int x = 1; x <= 9; ++x) {
       const PieceCode code = board.at(x, y);
       if (!isPieceCode(code)) continue;
-      auto* control = new TChessImage(owner_, ChessMan(code, Square{x, y}, Square{x, y}), geometry.origin,
-                                      geometry.pitch);
+      auto* control =
+          new TChessImage(owner_, ChessMan(code, Square{x, y}, Square{x, y}), geometry.origin, geometry.pitch);
       control->setObjectName(QStringLiteral("piece%1_%2_%3").arg(code).arg(x).arg(y));
       control->resize(side, side);
       setPieceImage(control, false);
@@ -285,9 +322,9 @@ void ChessBoard::applyBoardImage(const QString& choice) {
     const QFileInfo file(choice);
     if (!file.exists()) return;
     const QString suffix = QStringLiteral(".") + file.suffix().toUpper();
-    const char* format = suffix == QLatin1String(".BMP")                                          ? "BMP"
+    const char* format = suffix == QLatin1String(".BMP")                                       ? "BMP"
                          : suffix == QLatin1String(".JPG") || suffix == QLatin1String(".JPEG") ? "JPG"
-                                                                                                : nullptr;
+                                                                                               : nullptr;
     if (format == nullptr || !file.isFile()) {
       logInfo(QStringLiteral("Board Image Not Supported: Only BMP or JPEG: ") + choice);
       return;
