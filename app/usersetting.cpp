@@ -1,12 +1,17 @@
 #include "app/usersetting.h"
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -250,6 +255,8 @@ class Store {
       : store_(QSettings::NativeFormat, QSettings::UserScope, name.organisation, name.application) {
     store_.setFallbacksEnabled(false);
   }
+  // A copy of the store in a file of its own; the native format is this one.
+  explicit Store(const QString& iniFile) : store_(iniFile, QSettings::IniFormat) { store_.setFallbacksEnabled(false); }
   QSettings& operator*() { return store_; }
   QSettings* operator->() { return &store_; }
 
@@ -265,6 +272,133 @@ std::optional<QString> readText(const QSettings& store, const char* name) {
   QString text = value.toString();
   if (text.isEmpty()) return std::nullopt;
   return text;
+}
+
+int digitValue(char c, int base) {
+  int value = -1;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+// The first characters of the value or list element that starts at `at`, as
+// the store's reader unescapes them: blanks before it skipped, quotes
+// joining, escapes decoded (a numeric one takes every digit that follows),
+// up to the next unquoted "," or ";".
+std::u16string elementPrefix(QByteArrayView line, qsizetype at, bool quoted, std::size_t length) {
+  std::u16string out;
+  while (!quoted && at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  while (at < line.size() && out.size() < length) {
+    const char c = line[at++];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == ',' || c == ';')) {
+      break;
+    } else if (c != '\\') {
+      out += static_cast<char16_t>(static_cast<unsigned char>(c));
+    } else if (at < line.size()) {
+      const char e = line[at++];
+      const int base = e == 'x' ? 16 : (e >= '0' && e <= '7' ? 8 : 0);
+      if (base != 0) {
+        unsigned code = 0;
+        if (base == 8) --at;  // the first octal digit is the escape's own
+        for (; at < line.size() && digitValue(line[at], base) >= 0; ++at) {
+          code = (code * static_cast<unsigned>(base) + static_cast<unsigned>(digitValue(line[at], base))) & 0xFFFF;
+        }
+        out += static_cast<char16_t>(code);
+      } else {
+        constexpr std::string_view named = "a\ab\bf\fn\nr\rt\tv\v\"\"\\\\''??";
+        for (std::size_t k = 0; k + 1 < named.size(); k += 2) {
+          if (named[k] == e) out += static_cast<char16_t>(named[k + 1]);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// Whether one line of the store may hold a value that the store's reader
+// decodes from binary data: one beginning "@Variant(" or "@DateTime(",
+// however escaped or quoted. A few bytes of such text can make the reader ask
+// for gigabytes. Every place a value or list element can begin is tried (the
+// line's start, after an unquoted "=", "," or ";", at a quote), which is
+// more than the reader's rules, but this program's writer never puts either
+// word after a lone "@". `quoted` is whether the line starts inside quotes,
+// which a line continued from the one before may.
+bool mayHoldEncodedValue(QByteArrayView line, bool quoted) {
+  const auto encodedAt = [&](qsizetype at, bool inQuotes) {
+    const std::u16string prefix = elementPrefix(line, at, inQuotes, 10);
+    return prefix.starts_with(u"@Variant(") || prefix.starts_with(u"@DateTime(");
+  };
+  if (encodedAt(0, quoted)) return true;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '\\') {
+      ++i;  // an escaped character neither quotes nor separates
+    } else if (c == '"') {
+      quoted = !quoted;
+      if (encodedAt(i, !quoted)) return true;
+    } else if (!quoted && (c == '=' || c == ',' || c == ';')) {
+      if (encodedAt(i + 1, false)) return true;
+    }
+  }
+  return false;
+}
+
+// The store's text without the values its reader would decode as binary
+// data; nullopt when it has none. This program stores only text, and the
+// writer never starts a text value with either word, so nothing written here
+// is ever dropped. A line
+// ending in a backslash continues on the next: such lines go or stay
+// together, and a continued line is judged inside and outside quotes.
+std::optional<QByteArray> withoutEncodedValues(const QByteArray& text) {
+  QByteArray kept;
+  QByteArray group;  // one line and the lines that continue it
+  bool groupEncoded = false;
+  bool dropped = false;
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    qsizetype next = end;
+    while (next < text.size() && (text[next] == '\n' || text[next] == '\r') && next - end < 2) ++next;
+    const QByteArrayView line(text.constData() + start, end - start);
+    // Only a continued line can start inside quotes; this writer never
+    // continues one.
+    const bool continued = !group.isEmpty();
+    group.append(text.constData() + start, next - start);
+    groupEncoded = groupEncoded || mayHoldEncodedValue(line, false) || (continued && mayHoldEncodedValue(line, true));
+    if (!line.endsWith('\\') || next == text.size()) {
+      if (groupEncoded) {
+        dropped = true;
+      } else {
+        kept += group;
+      }
+      group.clear();
+      groupEncoded = false;
+    }
+    start = next;
+  }
+  if (!dropped) return std::nullopt;
+  return kept;
+}
+
+// The store's text without encoded values, when it has any.
+std::optional<QByteArray> cleanedStoreText(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return withoutEncodedValues(file.readAll());
+}
+
+// Before a write, which reads and rewrites every value already stored: the
+// store without its encoded values. False when it had some and could not be
+// rewritten.
+bool dropEncodedValues(const QString& fileName) {
+  const std::optional<QByteArray> cleaned = cleanedStoreText(fileName);
+  if (!cleaned) return true;
+  QSaveFile file(fileName);
+  return file.open(QIODevice::WriteOnly) && file.write(*cleaned) == cleaned->size() && file.commit();
 }
 
 bool finishWrite(QSettings& store) {
@@ -300,7 +434,12 @@ bool settingsKeyExists() {
 
 bool loadSettings() {
   if (!settingsKeyExists()) return false;
-  Store store;
+  // A store with values that would be decoded as binary data (never written
+  // here) is read from a copy without them; the store itself stays as it is.
+  const std::optional<QByteArray> cleaned = cleanedStoreText(settingsLocation());
+  QTemporaryFile copy;
+  if (cleaned && !(copy.open() && copy.write(*cleaned) == cleaned->size() && copy.flush())) return false;
+  Store store = cleaned ? Store(copy.fileName()) : Store();
   if (store->status() != QSettings::NoError) return false;
   for (const char* name : kLoadOrder) {
     if (const std::optional<QString> text = readText(*store, name)) {
@@ -311,6 +450,7 @@ bool loadSettings() {
 }
 
 bool saveSettings() {
+  if (!dropEncodedValues(settingsLocation())) return false;
   Store store;
   if (!store->isWritable()) return false;
   for (const char* name : kSaveOrder) {
@@ -331,6 +471,7 @@ bool writeSetting(const QString& name, const QString& text) {
   if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
     return false;
   }
+  if (!dropEncodedValues(settingsLocation())) return false;
   Store store;
   if (!store->isWritable()) return false;
   store->setValue(name, text);

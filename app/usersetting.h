@@ -29,7 +29,8 @@ void setDefaults();
 
 // Reads the stored values into `settings`. False, with nothing changed, when
 // the store does not exist or cannot be read. Missing, empty, non-text and
-// out-of-range values leave their field as it is.
+// out-of-range values leave their field as it is; values the store would
+// decode from binary data ("@Variant(...)") are not even decoded.
 bool loadSettings();
 
 // Writes every field except obformat, plus "Application Title" and "Version".

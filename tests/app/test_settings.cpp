@@ -333,6 +333,78 @@ TEST_F(SettingsTest, NonTextValuesCountAsMissing) {
   EXPECT_FALSE(settings.sound);  // plain values beside them still load
 }
 
+// Values the store's reader would decode as binary data, plainly or through
+// escapes; the first declares a string of some 4 GB in a few bytes.
+const QByteArray kEncodedStore =
+    "[General]\n"
+    "second=9\n"
+    "blue=@Variant(\\0\\0\\0\\n\\0\\xff\\xff\\xff\\xf0)\n"
+    "boardimg=\\x40Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x4\\0h\\0i)\n"
+    "chessimg=\\100Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x4\\0h\\0i)\n"
+    "oburl=1, \"x\", @DateTime(\\0)\n"
+    "updateurl=\\\n"
+    "  @Variant(\\0)\n"
+    "red=true\n"
+    "[Other]\n"
+    "w=@Variant(\\0\\0\\0\\n\\0\\xff\\xff\\xff\\xf0)\n"
+    "keep=x\n";
+
+TEST_F(SettingsTest, EncodedValuesAreNeitherDecodedNorLoaded) {
+  writeRawStore(kEncodedStore);
+  ASSERT_TRUE(loadSettings());
+  EXPECT_EQ(settings.second, 9);  // plain values beside them still load
+  EXPECT_TRUE(settings.red);
+  EXPECT_TRUE(settings.blue);
+  EXPECT_EQ(settings.boardimg, "Default: White");
+  EXPECT_TRUE(settings.chessimg.isEmpty());
+  EXPECT_EQ(settings.oburl, "Chess.dat");
+  EXPECT_TRUE(settings.updateurl.isEmpty());
+  QFile file(settingsLocation());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), kEncodedStore) << "loading leaves the store as it was";
+}
+
+TEST_F(SettingsTest, WritesDropEncodedValuesAndKeepTheRest) {
+  writeRawStore(kEncodedStore);
+  ASSERT_TRUE(writeSetting("thinking", "3"));
+  EXPECT_EQ(stored("keep"), "<none>");  // keys live in groups of their own
+  const QSettings raw(settingsLocation(), QSettings::IniFormat);
+  EXPECT_EQ(raw.value("Other/keep").toString(), "x");
+  EXPECT_FALSE(raw.contains("Other/w"));
+  EXPECT_FALSE(raw.contains("blue"));
+  EXPECT_EQ(stored("second"), "9");
+  setDefaults();
+  ASSERT_TRUE(loadSettings());
+  EXPECT_EQ(settings.thinking, 3);
+  EXPECT_EQ(settings.second, 9);
+  writeRawStore(kEncodedStore);
+  ASSERT_TRUE(saveSettings());
+  EXPECT_FALSE(QSettings(settingsLocation(), QSettings::IniFormat).contains("Other/w"));
+}
+
+TEST_F(SettingsTest, TextThatLooksEncodedIsStoredAsText) {
+  const QString texts[] = {
+      "@Variant(x)",
+      "@@x",
+      " @x, y",
+      "a=@b;c",
+      QString(QChar(1)) + "@x",
+      "\\x40",
+      "x\\",
+      "\"@x\"",
+      "@",
+      "\t@Variant(",
+      "@DateTime(",
+      QString(QChar(0)) + "@Variant(" /* stored as @String(...) */,
+  };
+  for (const QString& text : texts) {
+    ASSERT_TRUE(writeSetting("boardimg", text));
+    setDefaults();
+    ASSERT_TRUE(loadSettings());
+    EXPECT_EQ(settings.boardimg, text);
+  }
+}
+
 TEST_F(SettingsTest, GarbageStoreNeverCrashes) {
   QByteArray junk;
   for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) % 256));

@@ -218,6 +218,11 @@ TAVOLI_FUZZ_TARGET(settings) {
               "the store file's time is set");
     }
     const bool loaded = tavoli::loadSettings();
+    {
+      QFile in(store);
+      require(in.open(QIODevice::ReadOnly) && in.readAll() == QByteArray(rest, restSize),
+              "loading leaves the store as it was");
+    }
     if (!loaded) require(settings == defaults, "a store that does not load changes nothing");
     checkRanges(settings);
     require(settings.registryKey == defaults.registryKey && settings.applicationTitle == defaults.applicationTitle,
