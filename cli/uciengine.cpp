@@ -98,6 +98,13 @@ std::uint32_t clockSeed() { return static_cast<std::uint32_t>(Clock::now().time_
 
 }  // namespace
 
+std::int64_t clockBudgetMs(std::int64_t timeLeft, std::int64_t increment, std::optional<std::int64_t> movesToGo) {
+  const std::int64_t left = std::max<std::int64_t>(0, timeLeft);
+  const std::int64_t divisor = movesToGo && *movesToGo > 0 ? std::min<std::int64_t>(*movesToGo, 30) : 30;
+  return std::clamp<std::int64_t>(left / divisor + std::max<std::int64_t>(0, increment) * 3 / 4, 1,
+                                  std::max<std::int64_t>(1, left / 5));
+}
+
 UciEngine::UciEngine(std::ostream& out)
     : out_(out), searcher_(std::make_unique<Searcher>(SearchOptions{})), movesCache_(std::make_unique<TMovesHash>()) {
   newGame();
@@ -345,10 +352,7 @@ void UciEngine::go(const std::string& args) {
   } else if (movetime) {
     job.budgetMs = std::max<std::int64_t>(1, *movetime - 10);
   } else if (ownTime) {
-    const std::int64_t left = std::max<std::int64_t>(0, *ownTime);
-    const std::int64_t divisor = movestogo && *movestogo > 0 ? std::min<std::int64_t>(*movestogo, 30) : 30;
-    job.budgetMs = std::clamp<std::int64_t>(left / divisor + std::max<std::int64_t>(0, ownInc) * 3 / 4, 1,
-                                            std::max<std::int64_t>(1, left / 5));
+    job.budgetMs = clockBudgetMs(*ownTime, ownInc, movestogo);
   } else if (job.depthLimit == 0 && job.nodeLimit == 0) {
     job.budgetMs = std::int64_t{options_.level} * 1000;
   }

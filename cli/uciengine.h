@@ -30,6 +30,12 @@ namespace tavoli::cli {
 
 struct Searcher;
 
+// The time to think with a clock: a thirtieth of the time left (or of the
+// moves to go, when fewer) plus three quarters of the increment, at most a
+// fifth of the time left and at least a millisecond.
+[[nodiscard]] std::int64_t clockBudgetMs(std::int64_t timeLeft, std::int64_t increment,
+                                         std::optional<std::int64_t> movesToGo);
+
 class UciEngine {
  public:
   explicit UciEngine(std::ostream& out);

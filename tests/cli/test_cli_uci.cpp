@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engineprocess.h"
+#include "uciengine.h"
 
 namespace tavoli::cli {
 namespace {
@@ -170,6 +171,30 @@ TEST_F(UciSession, QuitEndsTheProcessCleanly) {
   send("quit");
   quitted = true;
   EXPECT_EQ(engine.close(), 0);
+}
+
+TEST(UciClock, BudgetIsAShareOfTheClockCappedAtAFifth) {
+  struct Case {
+    std::int64_t left;
+    std::int64_t increment;
+    std::optional<std::int64_t> movesToGo;
+    std::int64_t budget;
+  };
+  const Case cases[] = {
+      {60000, 0, std::nullopt, 2000},
+      {60000, 1000, std::nullopt, 2750},
+      {1000, 1000, std::nullopt, 200},
+      {60000, 0, 10, 6000},
+      {60000, 0, 1, 12000},
+      {60000, 0, 0, 2000},
+      {0, 0, std::nullopt, 1},
+      {-500, 2000, std::nullopt, 1},
+      {100, 1000, std::nullopt, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    EXPECT_EQ(clockBudgetMs(c.left, c.increment, c.movesToGo), c.budget);
+  }
 }
 
 }  // namespace
