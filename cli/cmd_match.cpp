@@ -469,17 +469,17 @@ int cmdMatch(const Args& args, std::ostream& out, std::ostream& err) {
                            results[2] * score * score) /
                           games;
   const double margin = 1.96 * std::sqrt(variance / games);
-  std::string elo = "inf";
-  if (score <= 0.0) elo = "-inf";
+  // The margin is half the width of the score's 95 % interval taken to Elo;
+  // near 0 % or 100 % the interval is lopsided, so it is printed as well.
+  const auto eloText = [](double p) {
+    return p <= 0.0 ? std::string("-inf") : p >= 1.0 ? std::string("inf") : fixed1(eloOf(p));
+  };
   std::string errorText = "inf";
-  if (score > 0.0 && score < 1.0) {
-    elo = fixed1(eloOf(score));
-    const double lo = std::max(score - margin, 1e-6);
-    const double hi = std::min(score + margin, 1 - 1e-6);
-    errorText = fixed1((eloOf(hi) - eloOf(lo)) / 2);
-  }
+  if (score > 0.0 && score < 1.0 && score - margin > 0.0 && score + margin < 1.0)
+    errorText = fixed1((eloOf(score + margin) - eloOf(score - margin)) / 2);
   out << "W-D-L " << results[0] << "-" << results[1] << "-" << results[2] << ", score " << fixed1(100.0 * score)
-      << "%, Elo difference " << elo << " +/- " << errorText << '\n';
+      << "%, Elo difference " << eloText(score) << " +/- " << errorText << " (95 % interval " << eloText(score - margin)
+      << " .. " << eloText(score + margin) << ")\n";
   return ExitOk;
 }
 

@@ -108,7 +108,8 @@ TEST(Match, TwoShortGamesOfOurEngineAgainstItself) {
       << r.out;
   EXPECT_TRUE(std::regex_search(r.out, std::regex("game 2/2: .*Move From=first.* \\(Red\\) - .* \\(Black\\) 1-0 ")))
       << r.out;
-  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nW-D-L 1-0-1, score 50.0%, Elo difference 0.0 \\+/- [0-9.]+\n")))
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nW-D-L 1-0-1, score 50.0%, Elo difference 0.0 \\+/- [0-9.inf]+ "
+                                                  "\\(95 % interval [-0-9.inf]+ \\.\\. [-0-9.inf]+\\)\n")))
       << r.out;
 
   std::ifstream in(pgn);
