@@ -74,7 +74,7 @@ for h in "${harnesses[@]}"; do
 
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log.txt" | tail -1)
   rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$dir/log.txt" | tail -1)
-  last=$(grep -E '^#[0-9]+' "$dir/log.txt" | grep 'cov:' | tail -1 || true)
+  last=$(grep -aE '^#[0-9]+' "$dir/log.txt" | grep -a 'cov:' | tail -1 || true)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
 
