@@ -14,10 +14,14 @@
 # oom-, slow-unit- files); the exit status is 1 when there is any.
 #
 # Limits: an input running over 1 s is a timeout finding; no single allocation
-# may exceed 64 MB (-malloc_limit_mb=64). A whole-process limit of 64 MB
-# (-rss_limit_mb=64) cannot work here: AddressSanitizer's shadow and
-# quarantine and the Qt libraries alone take more before the first input, so
-# the process limit is 512 MB and the quarantine is kept small. After the run
+# may exceed 64 MB (-malloc_limit_mb=64), and leaks are findings. A
+# whole-process limit of 64 MB (-rss_limit_mb=64) cannot work here:
+# AddressSanitizer's shadow, quarantine and allocator caches and the Qt
+# libraries take more before the first input, and in the harnesses that use
+# Qt strings the process grows with the number of runs (about 170 bytes a
+# run) while the live heap stays near 25 MB; the same harness built without
+# AddressSanitizer stays at 33 MB over 400000 runs. So the process limit is
+# libFuzzer's default of 2048 MB and the quarantine is kept small. After the run
 # every corpus input is timed once on its own and those over 100 ms are
 # counted (the timings come from the instrumented build, so they are upper
 # bounds of the real cost).
@@ -64,13 +68,13 @@ for h in "${harnesses[@]}"; do
   start=$(date +%s)
   # A finding ends the run early; the report below counts it either way.
   (cd "$dir" && "$exe" "$dir/corpus" "$root/tests/fuzz/corpus/$h" \
-      -max_total_time="$seconds" -timeout=1 -malloc_limit_mb=64 -rss_limit_mb=512 \
+      -max_total_time="$seconds" -timeout=1 -malloc_limit_mb=64 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$dir/findings/" >log.txt 2>&1) || true
   elapsed=$(( $(date +%s) - start ))
 
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log.txt" | tail -1)
   rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$dir/log.txt" | tail -1)
-  last=$(grep -E '^#[0-9]+' "$dir/log.txt" | grep 'cov:' | tail -1 || true)
+  last=$(grep -aE '^#[0-9]+' "$dir/log.txt" | grep -a 'cov:' | tail -1 || true)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
 
