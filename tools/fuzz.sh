@@ -39,7 +39,7 @@ while getopts "t:j:" opt; do
 done
 shift $((OPTIND - 1))
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(fen book boardstate notation update settings cli)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(fen book boardstate notation update settings cli uci)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 2; }
 
