@@ -1,8 +1,9 @@
 // The UCI command reader: any stream of lines leaves an engine that still
 // answers, and everything it says is a UCI reply. Searches are left out
 // (`go` lines are dropped): they take the clock's time, not the reader's, and
-// the search has harnesses of its own through the position readers. Option
-// lines may not name files outside the scratch folder.
+// the search has harnesses of its own through the position readers. Slashes
+// in option lines become underscores, so no option names a file in another
+// folder.
 
 #include <sstream>
 #include <string>
