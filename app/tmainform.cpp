@@ -143,7 +143,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(recent_, &RecentFiles::fileChosen, this, &TMainForm::recentFileClick);
   tools_ = new ChessTools(this);
   tools_->setMenu(toolsDropDown_);
-  if (!tools_->load(ChessTools::locate())) logInfo(QStringLiteral("Tools List Not Read: ") + tools_->errorString());
+  loadTools();
   connect(tools_, &ChessTools::toolLaunched, this, [this](const QString& caption, bool started) {
     logInfo((started ? QStringLiteral("Tool Started: ") : QStringLiteral("Tool Not Started: ")) + caption);
   });
@@ -692,13 +692,15 @@ void TMainForm::changesLogCommand() {
   logInfo(ChangesLog::logLine(ChangesLog::open(controller_->state.currentGameFile)));
 }
 
+bool TMainForm::loadTools() {
+  if (tools_->load(ChessTools::locate(controller_->state.currentGameFile))) return true;
+  logInfo(QStringLiteral("Tools List Not Read: ") + tools_->errorString());
+  return false;
+}
+
 void TMainForm::toolsCommand() {
-  if (!tools_->load(ChessTools::locate(controller_->state.currentGameFile))) {
-    // Editing a list that could not be read would overwrite it.
-    logInfo(QStringLiteral("Tools List Not Read: ") + tools_->errorString());
-    return;
-  }
-  tools_->edit(this);
+  // Editing a list that could not be read would overwrite it.
+  if (loadTools()) tools_->edit(this);
 }
 
 void TMainForm::donateCommand() { logInfo(QStringLiteral("Donate: This build has no donation page.")); }

@@ -106,6 +106,8 @@ class TMainForm : public QMainWindow {
   bool saveGame();
   bool saveGameAs();
   void setDropDown(QAction* button, QMenu* menu);
+  // Reads the tools list where it is found now; false, logged, when unreadable.
+  bool loadTools();
 
   QWidget* canvas_ = nullptr;
   QToolBar* topBar_ = nullptr;
