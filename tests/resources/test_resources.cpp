@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -319,5 +320,16 @@ TEST_P(BoardGrid, MatchesTheDrawnGridAfterStretching) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, BoardGrid, testing::Values(Qt::FastTransformation, Qt::SmoothTransformation));
+
+// Every interface language's catalogue is compiled in and Qt reads it.
+TEST(Resources, TranslationCataloguesLoad) {
+  for (const char* code : {"zh_CN", "zh_TW", "vi"}) {
+    const QString name = QStringLiteral(":/i18n/tavoli_%1.qm").arg(QLatin1String(code));
+    EXPECT_TRUE(QFile::exists(name)) << code;
+    QTranslator translator;
+    EXPECT_TRUE(translator.load(name)) << code;
+    EXPECT_EQ(translator.language(), QLatin1String(code)) << code;
+  }
+}
 
 }  // namespace
