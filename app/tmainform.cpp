@@ -107,7 +107,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   infor_->setReadOnly(true);
   infor_->setFrameShape(QFrame::NoFrame);
   infor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  infor_->setToolTip(QStringLiteral("Right Click for more options"));
+  infor_->setToolTip(tr("Right Click for more options"));
   infor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: navy; }"));
   infor_->setVisible(settings.showinfor);
   // Brings the panel's own font (the fixed-pitch one unless the user chose
@@ -121,12 +121,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   browser_->setGeometry(infor_->x(), infor_->y() - kBrowserHeight - 20, infor_->width(), kBrowserHeight);
   browser_->setOpenExternalLinks(true);
   browser_->setSource(QUrl(QStringLiteral("qrc:/guide/guide.html")));
-  QStringList start{QStringLiteral("Path: ") + exePath(),
-                    QStringLiteral("Version: ") + programVersion() + QStringLiteral(":") + fileVersion(),
-                    QStringLiteral("Product: Tavoli Chinese Chess")};
+  QStringList start{tr("Path: %1").arg(exePath()),
+                    tr("Version: %1:%2").arg(programVersion(), fileVersion()),
+                    tr("Product: Tavoli Chinese Chess")};
   const QFileInfo exe(exePath());
   if (exe.exists())
-    start << QStringLiteral("Application Timestamp: ") + QLocale().toString(exe.lastModified(), QLocale::ShortFormat);
+    start << tr("Application Timestamp: %1").arg(QLocale().toString(exe.lastModified(), QLocale::ShortFormat));
   infor_->appendPlainText(start.join(QLatin1Char('\n')));
 
   if (settings.stayattop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -152,13 +152,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   recent_ = new RecentFiles(QString(), this);
   recent_->setMenus(recentMenu_, recentDropDown_);
-  if (!recent_->load()) logInfo(QStringLiteral("Recent Files Not Read: ") + recent_->errorString());
+  if (!recent_->load()) logInfo(tr("Recent Files Not Read: %1").arg(recent_->errorString()));
   connect(recent_, &RecentFiles::fileChosen, this, &TMainForm::recentFileClick);
   tools_ = new ChessTools(this);
   tools_->setMenu(toolsDropDown_);
   loadTools();
   connect(tools_, &ChessTools::toolLaunched, this, [this](const QString& caption, bool started) {
-    logInfo((started ? QStringLiteral("Tool Started: ") : QStringLiteral("Tool Not Started: ")) + caption);
+    logInfo((started ? tr("Tool Started: %1") : tr("Tool Not Started: %1")).arg(caption));
   });
   action(QStringLiteral("TopBarSound"))->setChecked(settings.sound);
   action(QStringLiteral("TopBarAnimation"))->setChecked(settings.animation);
@@ -244,10 +244,10 @@ void TMainForm::logInfo(const QString& message) {
 }
 
 void TMainForm::updateCaption(const QString& fileName) {
-  QString caption =
-      settings.applicationTitle.isEmpty() ? QStringLiteral("Tavoli Chinese Chess") : settings.applicationTitle;
-  caption += fileName.isEmpty() ? QStringLiteral(" [RELEASE]") : QStringLiteral(" [RELEASE] ") + fileName;
-  setWindowTitle(caption);
+  const QString title =
+      settings.applicationTitle.isEmpty() ? tr("Tavoli Chinese Chess") : settings.applicationTitle;
+  //: The window's caption: the program's title, then the open game's file when there is one.
+  setWindowTitle(fileName.isEmpty() ? tr("%1 [RELEASE]").arg(title) : tr("%1 [RELEASE] %2").arg(title, fileName));
 }
 
 void TMainForm::lockCommands() { setGameCommandsEnabled(false); }
@@ -262,7 +262,7 @@ void TMainForm::setGameCommandsEnabled(bool enabled) {
 }
 
 bool TMainForm::wanttoExit() {
-  return userPrompts().confirm(QStringLiteral("Would you really want to say Good Bye ?"));
+  return userPrompts().confirm(tr("Would you really want to say Good Bye ?"));
 }
 
 bool TMainForm::refuseWhileThinking(const QString& guard) {
@@ -283,91 +283,91 @@ QAction* TMainForm::addCommand(QMenu* menu, const QString& name, const QString& 
 }
 
 void TMainForm::buildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  addCommand(file, QStringLiteral("New1"), QStringLiteral("&New"), &TMainForm::newCommand,
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  addCommand(file, QStringLiteral("New1"), tr("&New"), &TMainForm::newCommand,
              QKeySequence(Qt::CTRL | Qt::Key_N));
-  addCommand(file, QStringLiteral("LoadFromCBS1"), QStringLiteral("&Load Game"), &TMainForm::loadGameCommand,
+  addCommand(file, QStringLiteral("LoadFromCBS1"), tr("&Load Game"), &TMainForm::loadGameCommand,
              QKeySequence(Qt::CTRL | Qt::Key_L));
-  addCommand(file, QStringLiteral("SaveBoard1"), QStringLiteral("S&ave Current Game"), &TMainForm::saveGameCommand,
+  addCommand(file, QStringLiteral("SaveBoard1"), tr("S&ave Current Game"), &TMainForm::saveGameCommand,
              QKeySequence(Qt::CTRL | Qt::Key_S));
-  addCommand(file, QStringLiteral("SaveCurrentGameAs1"), QStringLiteral("Save Current Game As"),
+  addCommand(file, QStringLiteral("SaveCurrentGameAs1"), tr("Save Current Game As"),
              &TMainForm::saveGameAsCommand);
-  addCommand(file, QStringLiteral("Save1"), QStringLiteral("&Save History Plain Text"), &TMainForm::saveHistoryCommand);
-  addCommand(file, QStringLiteral("OpenPgn1"), QStringLiteral("&Open PGN..."), &TMainForm::openPgnCommand);
-  addCommand(file, QStringLiteral("SavePgn1"), QStringLiteral("Save Game as &PGN..."), &TMainForm::savePgnCommand);
-  addCommand(file, QStringLiteral("SaveCurrentOpenBookAs1"), QStringLiteral("Save Current OpenBook As"),
+  addCommand(file, QStringLiteral("Save1"), tr("&Save History Plain Text"), &TMainForm::saveHistoryCommand);
+  addCommand(file, QStringLiteral("OpenPgn1"), tr("&Open PGN..."), &TMainForm::openPgnCommand);
+  addCommand(file, QStringLiteral("SavePgn1"), tr("Save Game as &PGN..."), &TMainForm::savePgnCommand);
+  addCommand(file, QStringLiteral("SaveCurrentOpenBookAs1"), tr("Save Current OpenBook As"),
              &TMainForm::saveOpenBookAsCommand);
-  recentMenu_ = file->addMenu(QStringLiteral("&Recent"));
+  recentMenu_ = file->addMenu(tr("&Recent"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("Recent1"));
   actions_.insert(QStringLiteral("Recent1"), recentMenu_->menuAction());
   file->addSeparator();
-  QAction* exit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"), nullptr);
+  QAction* exit = addCommand(file, QStringLiteral("Exit1"), tr("&Exit"), nullptr);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  addCommand(edit, QStringLiteral("Undo1"), QStringLiteral("&Undo"), &TMainForm::undoCommand,
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  addCommand(edit, QStringLiteral("Undo1"), tr("&Undo"), &TMainForm::undoCommand,
              QKeySequence(Qt::CTRL | Qt::Key_U));
-  addCommand(edit, QStringLiteral("Redo1"), QStringLiteral("&Redo"), &TMainForm::redoCommand,
+  addCommand(edit, QStringLiteral("Redo1"), tr("&Redo"), &TMainForm::redoCommand,
              QKeySequence(Qt::CTRL | Qt::Key_R));
-  addCommand(edit, QStringLiteral("Reverse1"), QStringLiteral("Re&verse"), &TMainForm::reverseCommand);
-  addCommand(edit, QStringLiteral("CopyFen1"), QStringLiteral("&Copy Position (FEN)"), &TMainForm::copyFenCommand);
-  addCommand(edit, QStringLiteral("PasteFen1"), QStringLiteral("&Paste Position (FEN)"), &TMainForm::pasteFenCommand);
-  QAction* hint = addCommand(edit, QStringLiteral("Hint1"), QStringLiteral("&Hint"), &TMainForm::hintCommand,
+  addCommand(edit, QStringLiteral("Reverse1"), tr("Re&verse"), &TMainForm::reverseCommand);
+  addCommand(edit, QStringLiteral("CopyFen1"), tr("&Copy Position (FEN)"), &TMainForm::copyFenCommand);
+  addCommand(edit, QStringLiteral("PasteFen1"), tr("&Paste Position (FEN)"), &TMainForm::pasteFenCommand);
+  QAction* hint = addCommand(edit, QStringLiteral("Hint1"), tr("&Hint"), &TMainForm::hintCommand,
                              QKeySequence(Qt::Key_H));
   hint->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-  hint->setToolTip(QStringLiteral("Hint (H)"));
+  hint->setToolTip(tr("Hint (H)"));
   topBar_->insertAction(action(QStringLiteral("TopBarStop")), hint);
   if (auto* button = qobject_cast<QToolButton*>(topBar_->widgetForAction(hint))) button->setMinimumSize(45, 26);
-  QAction* autoPlay = addCommand(edit, QStringLiteral("AutoPlay1"), QStringLiteral("&Auto Play"), nullptr);
+  QAction* autoPlay = addCommand(edit, QStringLiteral("AutoPlay1"), tr("&Auto Play"), nullptr);
   autoPlay->setCheckable(true);
   autoPlay->setChecked(settings.autoplay);
-  autoPlay->setToolTip(QStringLiteral("When both sides are played by the AI, each move follows the last by itself."));
+  autoPlay->setToolTip(tr("When both sides are played by the AI, each move follows the last by itself."));
   connect(autoPlay, &QAction::triggered, this, &TMainForm::autoPlayCommand);
   edit->addSeparator();
   edit->setToolTipsVisible(true);
-  levelMenu_ = edit->addMenu(QStringLiteral("&Level"));
+  levelMenu_ = edit->addMenu(tr("&Level"));
   levelMenu_->menuAction()->setToolTip(
-      QStringLiteral("Seconds the AI thinks per move. Longer levels play stronger only with \"Play the deepest "
+      tr("Seconds the AI thinks per move. Longer levels play stronger only with \"Play the deepest "
                      "search's move\" on (Configurations, AI Options)."));
   levelMenu_->menuAction()->setObjectName(QStringLiteral("Level1"));
   actions_.insert(QStringLiteral("Level1"), levelMenu_->menuAction());
   buildLevelMenu();
-  QMenu* strength = edit->addMenu(QStringLiteral("S&trength"));
+  QMenu* strength = edit->addMenu(tr("S&trength"));
   strength->menuAction()->setToolTip(
-      QStringLiteral("How well the AI plays, from a beginner's opponent to its full strength."));
+      tr("How well the AI plays, from a beginner's opponent to its full strength."));
   strength->menuAction()->setObjectName(QStringLiteral("Strength1"));
   actions_.insert(QStringLiteral("Strength1"), strength->menuAction());
   buildStrengthMenu(strength);
 
-  QMenu* side = edit->addMenu(QStringLiteral("&Side"));
+  QMenu* side = edit->addMenu(tr("&Side"));
   actions_.insert(QStringLiteral("Side1"), side->menuAction());
-  QMenu* upper = side->addMenu(QStringLiteral("&Upper-Side (North)"));
+  QMenu* upper = side->addMenu(tr("&Upper-Side (North)"));
   actions_.insert(QStringLiteral("Blue1"), upper->menuAction());
   buildSideMenu(upper, true);
-  QMenu* lower = side->addMenu(QStringLiteral("&Lower-Side (South)"));
+  QMenu* lower = side->addMenu(tr("&Lower-Side (South)"));
   actions_.insert(QStringLiteral("Red1"), lower->menuAction());
   buildSideMenu(lower, false);
-  addCommand(side, QStringLiteral("SwapInterfaces1"), QStringLiteral("&Reverse Both"), &TMainForm::reverseBothCommand);
+  addCommand(side, QStringLiteral("SwapInterfaces1"), tr("&Reverse Both"), &TMainForm::reverseBothCommand);
 
-  QMenu* images = edit->addMenu(QStringLiteral("Chess Images"));
+  QMenu* images = edit->addMenu(tr("Chess Images"));
   actions_.insert(QStringLiteral("ChessImages1"), images->menuAction());
-  QAction* swap = addCommand(images, QStringLiteral("SwapImages1"), QStringLiteral("Swap Images"), nullptr);
+  QAction* swap = addCommand(images, QStringLiteral("SwapImages1"), tr("Swap Images"), nullptr);
   swap->setCheckable(true);
   connect(swap, &QAction::triggered, this, &TMainForm::swapImagesCommand);
-  boardImagesMenu_ = edit->addMenu(QStringLiteral("Board Images"));
+  boardImagesMenu_ = edit->addMenu(tr("Board Images"));
   actions_.insert(QStringLiteral("BoardImages1"), boardImagesMenu_->menuAction());
   connect(boardImagesMenu_, &QMenu::aboutToShow, this, &TMainForm::buildBoardImageMenu);
   edit->addSeparator();
-  QAction* reset = addCommand(edit, QStringLiteral("ResetParameters1"), QStringLiteral("Reset AI Parameters"), nullptr);
+  QAction* reset = addCommand(edit, QStringLiteral("ResetParameters1"), tr("Reset AI Parameters"), nullptr);
   connect(reset, &QAction::triggered, this, [this] { resetAIParameters(); });
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  QAction* onTop = addCommand(tools, QStringLiteral("StayAtTop1"), QStringLiteral("&Alway on top"), nullptr);
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+  QAction* onTop = addCommand(tools, QStringLiteral("StayAtTop1"), tr("&Alway on top"), nullptr);
   onTop->setCheckable(true);
   onTop->setChecked(settings.stayattop);
   connect(onTop, &QAction::triggered, this, &TMainForm::stayOnTopCommand);
   QAction* seeThrough =
-      addCommand(tools, QStringLiteral("Semitransparency1"), QStringLiteral("&Semi-transparency"), nullptr);
+      addCommand(tools, QStringLiteral("Semitransparency1"), tr("&Semi-transparency"), nullptr);
   seeThrough->setCheckable(true);
   seeThrough->setChecked(settings.semitransparent);
   connect(seeThrough, &QAction::triggered, this, &TMainForm::semiTransparencyCommand);
@@ -378,23 +378,23 @@ void TMainForm::buildMenus() {
   addDockWidget(Qt::RightDockWidgetArea, analysisPanel_);
   analysisPanel_->hide();
   QAction* analysis = analysisPanel_->toggleViewAction();
-  analysis->setText(QStringLiteral("Analysis &Panel"));
+  analysis->setText(tr("Analysis &Panel"));
   analysis->setObjectName(QStringLiteral("AnalysisPanel1"));
   analysis->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   analysis->setChecked(false);
   actions_.insert(analysis->objectName(), analysis);
   tools->addAction(analysis);
   connect(analysis, &QAction::toggled, analysisPanel_, &AnalysisPanel::setActive);
-  addCommand(tools, QStringLiteral("Engines1"), QStringLiteral("&Engines..."), &TMainForm::enginesCommand);
-  addCommand(tools, QStringLiteral("Configurations1"), QStringLiteral("&Configurations"),
+  addCommand(tools, QStringLiteral("Engines1"), tr("&Engines..."), &TMainForm::enginesCommand);
+  addCommand(tools, QStringLiteral("Configurations1"), tr("&Configurations"),
              &TMainForm::configurationsCommand);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  addCommand(help, QStringLiteral("Whatisthis1"), QStringLiteral("&What is this?"), &TMainForm::aboutCommand,
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  addCommand(help, QStringLiteral("Whatisthis1"), tr("&What is this?"), &TMainForm::aboutCommand,
              QKeySequence(Qt::Key_F1));
-  addCommand(help, QStringLiteral("Seelogxml1"), QStringLiteral("&Visit website"), &TMainForm::visitWebsiteCommand);
-  addCommand(help, QStringLiteral("CheckUpdate1"), QStringLiteral("&Check Update"), &TMainForm::checkUpdateCommand);
-  addCommand(help, QStringLiteral("ChangesLog1"), QStringLiteral("Changes &Log"), &TMainForm::changesLogCommand);
+  addCommand(help, QStringLiteral("Seelogxml1"), tr("&Visit website"), &TMainForm::visitWebsiteCommand);
+  addCommand(help, QStringLiteral("CheckUpdate1"), tr("&Check Update"), &TMainForm::checkUpdateCommand);
+  addCommand(help, QStringLiteral("ChangesLog1"), tr("Changes &Log"), &TMainForm::changesLogCommand);
 }
 
 void TMainForm::buildLevelMenu() {
@@ -404,15 +404,18 @@ void TMainForm::buildLevelMenu() {
     int seconds;
   };
   static constexpr Level levels[] = {
-      {"Beginner1", "Beginner", 3}, {"Middle1", "Middle", 6}, {"Advance1", "Advance", 8}, {"Expert1", "Expert", 10}};
+      {"Beginner1", QT_TR_NOOP("Beginner"), 3},
+      {"Middle1", QT_TR_NOOP("Middle"), 6},
+      {"Advance1", QT_TR_NOOP("Advance"), 8},
+      {"Expert1", QT_TR_NOOP("Expert"), 10}};
   for (const Level& level : levels) {
-    QAction* a = addCommand(levelMenu_, QLatin1String(level.name), QLatin1String(level.caption), nullptr);
+    QAction* a = addCommand(levelMenu_, QLatin1String(level.name), tr(level.caption), nullptr);
     a->setCheckable(true);
     const int seconds = level.seconds;
     connect(a, &QAction::triggered, this, [this, seconds] { setLevel(seconds); });
   }
   QAction* custom =
-      addCommand(levelMenu_, QStringLiteral("Customise1"), QStringLiteral("Customise"), &TMainForm::customiseCommand);
+      addCommand(levelMenu_, QStringLiteral("Customise1"), tr("Customise"), &TMainForm::customiseCommand);
   custom->setCheckable(true);
   connect(levelMenu_, &QMenu::aboutToShow, this, [this] {
     const int s = settings.second;
@@ -430,7 +433,7 @@ void TMainForm::buildStrengthMenu(QMenu* menu) {
   auto* group = new QActionGroup(menu);
   for (int step = WeakestStrength; step <= FullStrength; ++step) {
     QAction* a = addCommand(menu, QStringLiteral("StrengthStep%1").arg(step),
-                            QStringLiteral("&%1 %2").arg(step).arg(strengthName(step)), nullptr);
+                            tr("&%1 %2").arg(step).arg(strengthName(step)), nullptr);
     a->setCheckable(true);
     group->addAction(a);
     connect(a, &QAction::triggered, this, [this, step] { setStrength(step); });
@@ -442,9 +445,9 @@ void TMainForm::buildStrengthMenu(QMenu* menu) {
 }
 
 void TMainForm::buildSideMenu(QMenu* menu, bool upper) {
-  QAction* ai = addCommand(menu, upper ? QStringLiteral("AI2") : QStringLiteral("AI1"), QStringLiteral("&AI"), nullptr);
+  QAction* ai = addCommand(menu, upper ? QStringLiteral("AI2") : QStringLiteral("AI1"), tr("&AI"), nullptr);
   QAction* human =
-      addCommand(menu, upper ? QStringLiteral("Human2") : QStringLiteral("Human1"), QStringLiteral("&Human"), nullptr);
+      addCommand(menu, upper ? QStringLiteral("Human2") : QStringLiteral("Human1"), tr("&Human"), nullptr);
   ai->setCheckable(true);
   human->setCheckable(true);
   connect(ai, &QAction::triggered, this, [this, upper] { setSidePlayer(upper, true); });
@@ -470,23 +473,23 @@ void TMainForm::buildTopBar() {
     void (TMainForm::*slot)();
   };
   static constexpr Button buttons[] = {
-      {"ToolButton5", "New", "new", &TMainForm::newCommand},
-      {"TopBarOpen", "Open / Recent", "open", &TMainForm::loadGameCommand},
-      {"TopBarSave", "Save", "save", &TMainForm::saveGameCommand},
-      {"TopBarRun", "Think", "think", &TMainForm::thinkCommand},
-      {"ToolButton3", "UnDo", "undo", &TMainForm::undoCommand},
-      {"TopBarStop", "Stop", "stop", &TMainForm::stopCommand},
-      {"TopBarTools", "Tools", "tools", &TMainForm::toolsCommand},
-      {"ToolButton1", "About", "about", &TMainForm::aboutCommand},
-      {"ToolButton2", "Website", "website", &TMainForm::visitWebsiteCommand},
-      {"ToolButton4", "Donate", "donate", &TMainForm::donateCommand},
-      {"TopBarSound", "Sound", "sound", nullptr},
-      {"TopBarAnimation", "Animation", "animation", nullptr},
+      {"ToolButton5", QT_TR_NOOP("New"), "new", &TMainForm::newCommand},
+      {"TopBarOpen", QT_TR_NOOP("Open / Recent"), "open", &TMainForm::loadGameCommand},
+      {"TopBarSave", QT_TR_NOOP("Save"), "save", &TMainForm::saveGameCommand},
+      {"TopBarRun", QT_TR_NOOP("Think"), "think", &TMainForm::thinkCommand},
+      {"ToolButton3", QT_TR_NOOP("UnDo"), "undo", &TMainForm::undoCommand},
+      {"TopBarStop", QT_TR_NOOP("Stop"), "stop", &TMainForm::stopCommand},
+      {"TopBarTools", QT_TR_NOOP("Tools"), "tools", &TMainForm::toolsCommand},
+      {"ToolButton1", QT_TR_NOOP("About"), "about", &TMainForm::aboutCommand},
+      {"ToolButton2", QT_TR_NOOP("Website"), "website", &TMainForm::visitWebsiteCommand},
+      {"ToolButton4", QT_TR_NOOP("Donate"), "donate", &TMainForm::donateCommand},
+      {"TopBarSound", QT_TR_NOOP("Sound"), "sound", nullptr},
+      {"TopBarAnimation", QT_TR_NOOP("Animation"), "animation", nullptr},
   };
   for (const Button& b : buttons) {
-    QAction* a = addCommand(nullptr, QLatin1String(b.name), QLatin1String(b.hint), b.slot);
+    QAction* a = addCommand(nullptr, QLatin1String(b.name), tr(b.hint), b.slot);
     a->setIcon(ToolbarIcons::icon(QLatin1String(b.picture)));
-    a->setToolTip(QLatin1String(b.hint));
+    a->setToolTip(tr(b.hint));
     topBar_->addAction(a);
     if (auto* button = qobject_cast<QToolButton*>(topBar_->widgetForAction(a))) button->setMinimumSize(45, 26);
   }
@@ -496,12 +499,12 @@ void TMainForm::buildTopBar() {
     const char* hint;
     QStyle::StandardPixmap picture;
     int delta;
-  } steps[] = {{"ReviewBack1", "Previous Move (Left)", QStyle::SP_ArrowBack, -1},
-               {"ReviewForward1", "Next Move (Right)", QStyle::SP_ArrowForward, 1}};
+  } steps[] = {{"ReviewBack1", QT_TR_NOOP("Previous Move (Left)"), QStyle::SP_ArrowBack, -1},
+               {"ReviewForward1", QT_TR_NOOP("Next Move (Right)"), QStyle::SP_ArrowForward, 1}};
   for (const auto& s : steps) {
-    QAction* a = addCommand(nullptr, QLatin1String(s.name), QLatin1String(s.hint), nullptr);
+    QAction* a = addCommand(nullptr, QLatin1String(s.name), tr(s.hint), nullptr);
     a->setIcon(style()->standardIcon(s.picture));
-    a->setToolTip(QLatin1String(s.hint));
+    a->setToolTip(tr(s.hint));
     const int delta = s.delta;
     connect(a, &QAction::triggered, this, [this, delta] { controller_->review().step(delta); });
     topBar_->insertAction(action(QStringLiteral("TopBarStop")), a);
@@ -540,7 +543,13 @@ void TMainForm::buildBoardImageMenu() {
   bool matched = false;
   QAction* map = nullptr;
   for (const QString& choice : ChessBoard::boardImageChoices()) {
-    QAction* a = boardImagesMenu_->addAction(choice);
+    // The two built-in boards are named by the program; the rest by the user's Board.cfg.
+    static const char* const builtIn[] = {QT_TR_NOOP("Default: White"), QT_TR_NOOP("Default: Map")};
+    QString caption = choice;
+    for (const char* name : builtIn) {
+      if (choice == QLatin1String(name)) caption = tr(name);
+    }
+    QAction* a = boardImagesMenu_->addAction(caption);
     a->setCheckable(true);
     a->setChecked(choice == settings.boardimg);
     matched = matched || a->isChecked();
@@ -553,11 +562,11 @@ void TMainForm::buildBoardImageMenu() {
 void TMainForm::showHistoryMenu(const QPoint& at) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("SaveAsPlainPopupMenu"));
-  QAction* plain = menu.addAction(QStringLiteral("Save as Plain text"), this, &TMainForm::saveHistoryCommand);
-  QAction* book = menu.addAction(QStringLiteral("View as openbook format"), this, &TMainForm::viewHistoryAsBook);
-  QAction* words = menu.addAction(QStringLiteral("View as human's language"), this, &TMainForm::viewHistoryAsText);
+  QAction* plain = menu.addAction(tr("Save as Plain text"), this, &TMainForm::saveHistoryCommand);
+  QAction* book = menu.addAction(tr("View as openbook format"), this, &TMainForm::viewHistoryAsBook);
+  QAction* words = menu.addAction(tr("View as human's language"), this, &TMainForm::viewHistoryAsText);
   QAction* copy =
-      menu.addAction(QStringLiteral("Copy To ClipBoard"), controller_.get(), &ChessBoard::copyHistoryToClipboard);
+      menu.addAction(tr("Copy To ClipBoard"), controller_.get(), &ChessBoard::copyHistoryToClipboard);
   plain->setObjectName(QStringLiteral("SaveasPlaintext1"));
   book->setObjectName(QStringLiteral("ViewAsOpenBookItm"));
   words->setObjectName(QStringLiteral("Viewashumanslanguage1"));
@@ -572,25 +581,25 @@ void TMainForm::showHistoryMenu(const QPoint& at) {
 // ---- Commands ----
 
 void TMainForm::newCommand() {
-  if (refuseWhileThinking(QStringLiteral("New Game Disabled When AI is Thinking..."))) return;
-  if (!userPrompts().confirm(QStringLiteral("Restart?"))) return;
+  if (refuseWhileThinking(tr("New Game Disabled When AI is Thinking..."))) return;
+  if (!userPrompts().confirm(tr("Restart?"))) return;
   controller_->newGame();
-  logInfo(QStringLiteral("New Game."));
+  logInfo(tr("New Game."));
   updateCaption(QString());
 }
 
 void TMainForm::loadGameCommand() {
-  if (refuseWhileThinking(QStringLiteral("Load Game Disabled When AI is Thinking..."))) return;
+  if (refuseWhileThinking(tr("Load Game Disabled When AI is Thinking..."))) return;
   QString name;
   if (!controller_->loadStateDialog(name)) return;
   controller_->state.currentGameFile = name;
   rememberGameFile(name);
-  logInfo(QStringLiteral("Game Loaded: ") + name);
+  logInfo(tr("Game Loaded: %1").arg(name));
   updateCaption(name);
 }
 
 void TMainForm::openPgnCommand() {
-  if (refuseWhileThinking(QStringLiteral("Open PGN Disabled When AI is Thinking..."))) return;
+  if (refuseWhileThinking(tr("Open PGN Disabled When AI is Thinking..."))) return;
   QString name;
   if (!controller_->openPgnDialog(name)) return;
   rememberGameFile(name);
@@ -602,25 +611,25 @@ void TMainForm::savePgnCommand() { controller_->savePgnDialog(); }
 void TMainForm::copyFenCommand() { controller_->copyPositionFen(); }
 
 void TMainForm::pasteFenCommand() {
-  if (refuseWhileThinking(QStringLiteral("Paste Position Disabled When AI is Thinking..."))) return;
+  if (refuseWhileThinking(tr("Paste Position Disabled When AI is Thinking..."))) return;
   if (controller_->pastePositionFen(QGuiApplication::clipboard()->text())) updateCaption(QString());
 }
 
 void TMainForm::rememberGameFile(const QString& name) {
-  if (!recent_->add(name)) logInfo(QStringLiteral("Recent Files Not Saved: ") + recent_->errorString());
+  if (!recent_->add(name)) logInfo(tr("Recent Files Not Saved: %1").arg(recent_->errorString()));
 }
 
 void TMainForm::recentFileClick(const QString& chosen) {
-  if (refuseWhileThinking(QStringLiteral("Load Game Disabled When AI is Thinking..."))) return;
+  if (refuseWhileThinking(tr("Load Game Disabled When AI is Thinking..."))) return;
   const QString name = chosen.trimmed();
   if (name.isEmpty()) return;
   if (!QFileInfo(name).isFile()) {
-    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("File Open Error: ") + name);
-    logInfo(QStringLiteral("File Open Error: ") + name);
+    userPrompts().message(UserPrompts::Kind::Error, tr("File Open Error: %1").arg(name));
+    logInfo(tr("File Open Error: %1").arg(name));
     return;
   }
   if (controller_->board != InitialBoard) {
-    switch (userPrompts().yesNoCancel(QStringLiteral("Save Before Loading Another Game?"))) {
+    switch (userPrompts().yesNoCancel(tr("Save Before Loading Another Game?"))) {
       case UserPrompts::Answer::Cancel:
         return;
       case UserPrompts::Answer::Yes:
@@ -635,7 +644,7 @@ void TMainForm::recentFileClick(const QString& chosen) {
 }
 
 void TMainForm::openGameFile(const QString& name) {
-  if (refuseWhileThinking(QStringLiteral("Load Game Disabled When AI is Thinking..."))) return;
+  if (refuseWhileThinking(tr("Load Game Disabled When AI is Thinking..."))) return;
   if (QFileInfo(name).suffix().compare(QLatin1String("pgn"), Qt::CaseInsensitive) == 0) {
     if (!controller_->openPgnFile(name)) return;
     rememberGameFile(name);
@@ -644,12 +653,12 @@ void TMainForm::openGameFile(const QString& name) {
   }
   QString file = name;
   if (!controller_->loadStateDialog(file)) {
-    logInfo(QStringLiteral("Game Error: ") + name);
+    logInfo(tr("Game Error: %1").arg(name));
     return;
   }
   controller_->state.currentGameFile = name;
   rememberGameFile(name);
-  logInfo(QStringLiteral("Game Loaded: ") + name);
+  logInfo(tr("Game Loaded: %1").arg(name));
   updateCaption(name);
 }
 
@@ -660,10 +669,10 @@ bool TMainForm::saveGame() {
   if (current.trimmed().isEmpty()) return saveGameAs();
   if (controller_->saveState(current)) {
     updateCaption(current);
-    logInfo(QStringLiteral("Game Saved: ") + current);
+    logInfo(tr("Game Saved: %1").arg(current));
     return true;
   }
-  if (!controller_->findDeadKing()) logInfo(QStringLiteral("Game Not Saved: ") + current);
+  if (!controller_->findDeadKing()) logInfo(tr("Game Not Saved: %1").arg(current));
   return false;
 }
 
@@ -681,21 +690,21 @@ void TMainForm::saveHistoryCommand() {
     controller_->saveHistoryText();
     return;
   }
-  userPrompts().message(UserPrompts::Kind::Warning, QStringLiteral("It is a new Game!"));
-  logInfo(QStringLiteral("Empty Game History."));
+  userPrompts().message(UserPrompts::Kind::Warning, tr("It is a new Game!"));
+  logInfo(tr("Empty Game History."));
 }
 
 void TMainForm::undoCommand() { controller_->undoMoves(); }
 
 void TMainForm::redoCommand() {
-  if (refuseWhileThinking(QStringLiteral("Redo Disabled When AI is Thinking..."))) return;
-  logInfo(controller_->redoMove() ? QStringLiteral("Redo Applies.") : QStringLiteral("Redo N/A."));
+  if (refuseWhileThinking(tr("Redo Disabled When AI is Thinking..."))) return;
+  logInfo(controller_->redoMove() ? tr("Redo Applies.") : tr("Redo N/A."));
 }
 
 void TMainForm::reverseCommand() { controller_->reverseBoard(); }
 
 void TMainForm::thinkCommand() {
-  if (refuseWhileThinking(QStringLiteral("Disabled When AI is Thinking..."))) return;
+  if (refuseWhileThinking(tr("Disabled When AI is Thinking..."))) return;
   controller_->thinkButton->click();
 }
 
@@ -704,7 +713,7 @@ void TMainForm::hintCommand() { controller_->requestHint(); }
 void TMainForm::autoPlayCommand(bool checked) {
   settings.autoplay = checked;
   writeSettingValue(QStringLiteral("autoplay"));
-  logInfo(checked ? QStringLiteral("Auto Play: On.") : QStringLiteral("Auto Play: Off."));
+  logInfo(checked ? tr("Auto Play: On.") : tr("Auto Play: Off."));
   if (checked) controller_->scheduleAutoPlay();
 }
 
@@ -716,21 +725,20 @@ void TMainForm::stopCommand() {
 void TMainForm::setLevel(int seconds) {
   settings.second = seconds;
   writeSettingValue(QStringLiteral("second"));
-  logInfo(QStringLiteral("Level (Seconds) = %1").arg(settings.second));
+  logInfo(tr("Level (Seconds) = %1").arg(settings.second));
 }
 
 void TMainForm::setStrength(int step) {
   if (step < WeakestStrength || step > FullStrength) return;
   settings.strength = step;
   writeSettingValue(QStringLiteral("strength"));
-  logInfo(QStringLiteral("Strength = %1 (%2)").arg(step).arg(strengthName(step)));
+  logInfo(tr("Strength = %1 (%2)").arg(step).arg(strengthName(step)));
 }
 
 void TMainForm::setSidePlayer(bool upper, bool ai) {
   (upper ? settings.blue : settings.red) = ai;
   writeSettingValue(upper ? QStringLiteral("blue") : QStringLiteral("red"));
-  logInfo((upper ? QStringLiteral("Player-1: ") : QStringLiteral("Player-2: ")) +
-          (ai ? QStringLiteral("AI") : QStringLiteral("Human")));
+  logInfo(upper ? (ai ? tr("Player-1: AI") : tr("Player-1: Human")) : (ai ? tr("Player-2: AI") : tr("Player-2: Human")));
 }
 
 void TMainForm::reverseBothCommand() {
@@ -738,9 +746,9 @@ void TMainForm::reverseBothCommand() {
   writeSettingValue(QStringLiteral("red"));
   settings.blue = !settings.blue;
   writeSettingValue(QStringLiteral("blue"));
-  logInfo(QStringLiteral("Player Interfaces Reversed."));
-  logInfo(settings.blue ? QStringLiteral("Player-1: AI") : QStringLiteral("Player-1: Human"));
-  logInfo(settings.red ? QStringLiteral("Player-2: AI") : QStringLiteral("Player-2: Human"));
+  logInfo(tr("Player Interfaces Reversed."));
+  logInfo(settings.blue ? tr("Player-1: AI") : tr("Player-1: Human"));
+  logInfo(settings.red ? tr("Player-2: AI") : tr("Player-2: Human"));
 }
 
 void TMainForm::swapImagesCommand(bool checked) {
@@ -749,7 +757,7 @@ void TMainForm::swapImagesCommand(bool checked) {
   writeSettingValue(QStringLiteral("revimg"));
   if (!changed) return;
   controller_->swapPieceImages(settings.revimg);
-  logInfo(QStringLiteral("Chess Images Swaped: Red <--> Blue."));
+  logInfo(tr("Chess Images Swaped: Red <--> Blue."));
   if (settings.obformat) {
     controller_->showHistoryAsBook();
   } else {
@@ -777,20 +785,19 @@ void TMainForm::viewHistoryAsText() {
 
 void TMainForm::saveOpenBookAsCommand() {
   if (!controller_->state.bookLoaded) {
-    userPrompts().message(UserPrompts::Kind::Warning, QStringLiteral("Open Book not loaded."));
+    userPrompts().message(UserPrompts::Kind::Warning, tr("Open Book not loaded."));
     return;
   }
-  const QString file = userPrompts().saveFileName({QStringLiteral("Save the current database as..."),
-                                                   QStringLiteral("OpenBook (*.DAT);;All Files (*.*)"),
+  const QString file = userPrompts().saveFileName({tr("Save the current database as..."),
+                                                   tr("OpenBook (*.DAT);;All Files (*.*)"),
                                                    QStringLiteral("DAT"), QStringLiteral("Chess.dat")});
   if (file.isEmpty()) return;
   const BookSaveResult saved = openingBook().saveBook(std::filesystem::path(file.toStdString()));
   if (saved.saved) {
-    logInfo(QStringLiteral("OpenBook Saved: ") + file);
+    logInfo(tr("OpenBook Saved: %1").arg(file));
   } else {
     // A failed write is said as such, never passed over in silence.
-    logInfo(QStringLiteral("OpenBook Not Saved: ") + file + QStringLiteral(" (") + QString::fromStdString(saved.error) +
-            QStringLiteral(")"));
+    logInfo(tr("OpenBook Not Saved: %1 (%2)").arg(file, QString::fromStdString(saved.error)));
   }
 }
 
@@ -809,17 +816,17 @@ void TMainForm::semiTransparencyCommand(bool checked) {
 }
 
 bool TMainForm::resetAIParameters() {
-  if (refuseWhileThinking(QStringLiteral("Reset Disabled When AI is Thinking..."))) return false;
+  if (refuseWhileThinking(tr("Reset Disabled When AI is Thinking..."))) return false;
   if (!controller_->state.active()) {
-    logInfo(QStringLiteral("Reset Disabled When Game Disabled..."));
+    logInfo(tr("Reset Disabled When Game Disabled..."));
     return false;
   }
   if (controller_->isCheckmated(Top) || controller_->isCheckmated(Bottom)) {
-    logInfo(QStringLiteral("Reset Disabled When The Game is Over."));
+    logInfo(tr("Reset Disabled When The Game is Over."));
     return false;
   }
-  if (!userPrompts().confirm(QStringLiteral("Reset AI Parameters to Default?"))) return false;
-  logInfo(QStringLiteral("AI Parameters Reset."));
+  if (!userPrompts().confirm(tr("Reset AI Parameters to Default?"))) return false;
+  logInfo(tr("AI Parameters Reset."));
   resetAIParameterSettings();
   return true;
 }
@@ -852,18 +859,18 @@ void TMainForm::configurationsCommand() {
       c->state.bookLoaded = openingBook().loadBook(std::filesystem::path(settings.oburl.toStdString())).loaded;
     }
   }
-  c->setStatusText(0, c->state.bookLoaded ? QStringLiteral("Database Items: %1 Loaded.").arg(openingBook().lineCount())
-                                          : QStringLiteral("Open Book Disabled."));
+  c->setStatusText(0, c->state.bookLoaded ? tr("Database Items: %1 Loaded.").arg(openingBook().lineCount())
+                                          : tr("Open Book Disabled."));
 }
 
 void TMainForm::customiseCommand() {
   configurationsCommand();
-  logInfo(QStringLiteral("Level (Seconds) = %1").arg(settings.second));
+  logInfo(tr("Level (Seconds) = %1").arg(settings.second));
 }
 
 void TMainForm::visitWebsiteCommand() {
   // No web site exists for this build; the guide beside the board stands in.
-  logInfo(QStringLiteral("Website: This build has no web site; see the guide above."));
+  logInfo(tr("Website: This build has no web site; see the guide above."));
 }
 
 void TMainForm::checkUpdateCommand() { updateChecker_->checkUpdate(settings.updateurl); }
@@ -879,7 +886,7 @@ void TMainForm::changesLogCommand() {
 
 bool TMainForm::loadTools() {
   if (tools_->load(ChessTools::locate(controller_->state.currentGameFile))) return true;
-  logInfo(QStringLiteral("Tools List Not Read: ") + tools_->errorString());
+  logInfo(tr("Tools List Not Read: %1").arg(tools_->errorString()));
   return false;
 }
 
@@ -893,7 +900,7 @@ void TMainForm::enginesCommand() {
   EngineList engines;
   if (!engines.load()) {
     userPrompts().message(UserPrompts::Kind::Warning,
-                          QStringLiteral("The engines list cannot be read, so it is left as it is.\n%1")
+                          tr("The engines list cannot be read, so it is left as it is.\n%1")
                               .arg(engines.errorString()));
     return;
   }
@@ -901,17 +908,17 @@ void TMainForm::enginesCommand() {
   if (dialog.exec() != QDialog::Accepted || dialog.engines() == engines.engines()) return;
   if (!engines.save(dialog.engines())) {
     userPrompts().message(UserPrompts::Kind::Warning,
-                          QStringLiteral("The engines list cannot be saved.\n%1").arg(engines.errorString()));
+                          tr("The engines list cannot be saved.\n%1").arg(engines.errorString()));
   }
 }
 
-void TMainForm::donateCommand() { logInfo(QStringLiteral("Donate: This build has no donation page.")); }
+void TMainForm::donateCommand() { logInfo(tr("Donate: This build has no donation page.")); }
 
 // ---- Closing and keys ----
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (controller_ && controller_->state.aiThinking()) {
-    logInfo(QStringLiteral("Exit Game Disabled When AI is Thinking..."));
+    logInfo(tr("Exit Game Disabled When AI is Thinking..."));
     event->ignore();
     return;
   }
