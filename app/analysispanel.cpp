@@ -25,7 +25,7 @@ enum Column { DepthColumn, ScoreColumn, NodesColumn, NpsColumn, LineColumn };
 }  // namespace
 
 AnalysisPanel::AnalysisPanel(ChessBoard& game, QWidget* parent)
-    : QDockWidget(QStringLiteral("Analysis"), parent), game_(&game) {
+    : QDockWidget(tr("Analysis"), parent), game_(&game) {
   setObjectName(QStringLiteral("AnalysisPanel"));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
@@ -36,8 +36,8 @@ AnalysisPanel::AnalysisPanel(ChessBoard& game, QWidget* parent)
   lines_->setObjectName(QStringLiteral("AnalysisLines"));
   lines_->setRootIsDecorated(false);
   lines_->setColumnCount(5);
-  lines_->setHeaderLabels({QStringLiteral("Depth"), QStringLiteral("Score"), QStringLiteral("Nodes"),
-                           QStringLiteral("Nodes/s"), QStringLiteral("Line")});
+  lines_->setHeaderLabels({tr("Depth"), tr("Score"), tr("Nodes"),
+                           tr("Nodes/s"), tr("Line")});
   lines_->header()->setStretchLastSection(false);
   lines_->header()->setSectionResizeMode(LineColumn, QHeaderView::Stretch);
   // The rows keep one line of text; the deepest line is shown whole below
@@ -57,7 +57,7 @@ AnalysisPanel::AnalysisPanel(ChessBoard& game, QWidget* parent)
   connect(poll_, &QTimer::timeout, this, &AnalysisPanel::follow);
   connect(&analysis_, &PositionAnalysis::iterationFinished, this, &AnalysisPanel::show);
   connect(&analysis_, &PositionAnalysis::finished, this,
-          [this] { status_->setText(status_->text() + QStringLiteral(" Done.")); });
+          [this] { status_->setText(tr("%1 Done.").arg(status_->text())); });
 }
 
 AnalysisPanel::~AnalysisPanel() { analysis_.stop(); }
@@ -71,7 +71,7 @@ void AnalysisPanel::setActive(bool on) {
     poll_->stop();
     analysis_.stop();
     analysed_.reset();
-    status_->setText(QStringLiteral("Stopped."));
+    status_->setText(tr("Stopped."));
   }
 }
 
@@ -101,7 +101,7 @@ void AnalysisPanel::follow() {
       analysis_.stop();
       analysed_.reset();
       paused_ = true;
-      status_->setText(QStringLiteral("Paused while the AI thinks."));
+      status_->setText(tr("Paused while the AI thinks."));
     }
     return;
   }
@@ -112,13 +112,13 @@ void AnalysisPanel::follow() {
   lines_->clear();
   line_->clear();
   analysed_ = target;
-  const QString mover = target.side == game_->notationStyle().red ? QStringLiteral("Red") : QStringLiteral("Blue");
+  const QString mover = target.side == game_->notationStyle().red ? tr("Red") : tr("Blue");
   if (legalMoves(target.board, target.side).empty()) {
-    status_->setText(QStringLiteral("%1 to move has no legal move.").arg(mover));
+    status_->setText(tr("%1 to move has no legal move.").arg(mover));
     return;
   }
   ++starts_;
-  status_->setText(QStringLiteral("Analysing, %1 to move.").arg(mover));
+  status_->setText(tr("Analysing, %1 to move.").arg(mover));
   analysis_.start(target.board, target.side, std::move(target.keys), searchOptionsFrom(game_->settings()),
                   depthLimit_);
 }
@@ -133,7 +133,7 @@ void AnalysisPanel::show(const AnalysisReport& report) {
   item->setText(ScoreColumn, redScoreText(report.score, analysed_->side, red));
   item->setText(LineColumn, writtenLine(writing, analysed_->board, report.line));
   item->setToolTip(LineColumn, item->text(LineColumn));
-  line_->setText(QStringLiteral("Line: ") + item->text(LineColumn));
+  line_->setText(tr("Line: %1").arg(item->text(LineColumn)));
   item->setText(NodesColumn, locale.toString(static_cast<qulonglong>(report.nodes)));
   item->setText(NpsColumn, locale.toString(static_cast<qulonglong>(report.nps)));
   item->setTextAlignment(DepthColumn, Qt::AlignRight);
@@ -141,8 +141,8 @@ void AnalysisPanel::show(const AnalysisReport& report) {
   item->setTextAlignment(NpsColumn, Qt::AlignRight);
   lines_->insertTopLevelItem(0, item);
   for (int c : {DepthColumn, ScoreColumn, NodesColumn, NpsColumn}) lines_->resizeColumnToContents(c);
-  const QString mover = analysed_->side == red ? QStringLiteral("Red") : QStringLiteral("Blue");
-  status_->setText(QStringLiteral("Analysing, %1 to move: depth %2, %3, best %4.")
+  const QString mover = analysed_->side == red ? tr("Red") : tr("Blue");
+  status_->setText(tr("Analysing, %1 to move: depth %2, %3, best %4.")
                        .arg(mover)
                        .arg(report.depth)
                        .arg(item->text(ScoreColumn), writtenMove(writing, analysed_->board, report.best)));

@@ -1,5 +1,6 @@
 #include "app/changeslog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -17,13 +18,13 @@ ChangesLog::Outcome ChangesLog::open(const QString& currentGameFile) {
 QString ChangesLog::logLine(Outcome outcome) {
   switch (outcome) {
     case Outcome::Opened:
-      return QStringLiteral("Changes Log: Open.");
+      return QCoreApplication::translate("ChangesLog", "Changes Log: Open.");
     case Outcome::Error:
-      return QStringLiteral("Changes Log: Error.");
+      return QCoreApplication::translate("ChangesLog", "Changes Log: Error.");
     case Outcome::NotFound:
       break;
   }
-  return QStringLiteral("Changes Log: Not Found.");
+  return QCoreApplication::translate("ChangesLog", "Changes Log: Not Found.");
 }
 
 }  // namespace tavoli

@@ -46,7 +46,7 @@ ChessAbout::ChessAbout(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(programIcon.pixmap(QSize(64, 64), devicePixelRatioF()));
   icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-  auto* product = valueLabel(QStringLiteral("product"), QStringLiteral("Tavoli Chinese Chess"), this);
+  auto* product = valueLabel(QStringLiteral("product"), tr("Tavoli Chinese Chess"), this);
   QFont big = product->font();
   big.setPointSizeF(big.pointSizeF() * 1.4);
   big.setBold(true);

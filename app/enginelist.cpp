@@ -1,5 +1,6 @@
 #include "app/enginelist.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,13 +17,13 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
   QJsonParseError jsonError{};
   const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &jsonError);
   if (jsonError.error != QJsonParseError::NoError) {
-    error = QStringLiteral("The engines list is not valid JSON: %1 at offset %2.")
+    error = QCoreApplication::translate("EngineList", "The engines list is not valid JSON: %1 at offset %2.")
                 .arg(jsonError.errorString())
                 .arg(jsonError.offset);
     return std::nullopt;
   }
   if (!doc.isObject() || !doc.object().value(QStringLiteral("engines")).isArray()) {
-    error = QStringLiteral("The engines list has no \"engines\" array.");
+    error = QCoreApplication::translate("EngineList", "The engines list has no \"engines\" array.");
     return std::nullopt;
   }
   QList<EngineEntry> engines;
@@ -31,7 +32,7 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
   for (qsizetype i = 0; i < array.size(); ++i) {
     const qsizetype number = i + 1;
     if (!array[i].isObject()) {
-      error = QStringLiteral("Engine %1 in the list is not an object.").arg(number);
+      error = QCoreApplication::translate("EngineList", "Engine %1 in the list is not an object.").arg(number);
       return std::nullopt;
     }
     const QJsonObject o = array[i].toObject();
@@ -39,18 +40,18 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
     e.name = o.value(QStringLiteral("name")).toString().trimmed();
     e.path = o.value(QStringLiteral("path")).toString();
     if (e.name.isEmpty() || e.path.isEmpty()) {
-      error = QStringLiteral("Engine %1 in the list lacks a name or a path.").arg(number);
+      error = QCoreApplication::translate("EngineList", "Engine %1 in the list lacks a name or a path.").arg(number);
       return std::nullopt;
     }
     if (names.contains(e.name)) {
-      error = QStringLiteral("The engine name \"%1\" appears twice in the list.").arg(e.name);
+      error = QCoreApplication::translate("EngineList", "The engine name \"%1\" appears twice in the list.").arg(e.name);
       return std::nullopt;
     }
     names.insert(e.name);
     const QJsonValue ranks = o.value(QStringLiteral("ranks"));
     if (!ranks.isUndefined()) {
       if (!ranks.isDouble() || (ranks.toDouble() != 0 && ranks.toDouble() != 1)) {
-        error = QStringLiteral("Engine \"%1\" has ranks other than 0 or 1.").arg(e.name);
+        error = QCoreApplication::translate("EngineList", "Engine \"%1\" has ranks other than 0 or 1.").arg(e.name);
         return std::nullopt;
       }
       e.rankBase = ranks.toInt();
@@ -58,13 +59,13 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
     const QJsonValue options = o.value(QStringLiteral("options"));
     if (!options.isUndefined()) {
       if (!options.isObject()) {
-        error = QStringLiteral("Engine \"%1\" has options that are not an object.").arg(e.name);
+        error = QCoreApplication::translate("EngineList", "Engine \"%1\" has options that are not an object.").arg(e.name);
         return std::nullopt;
       }
       const QJsonObject values = options.toObject();
       for (auto it = values.begin(); it != values.end(); ++it) {
         if (!it.value().isString()) {
-          error = QStringLiteral("Engine \"%1\" has a value of option \"%2\" that is not text.").arg(e.name, it.key());
+          error = QCoreApplication::translate("EngineList", "Engine \"%1\" has a value of option \"%2\" that is not text.").arg(e.name, it.key());
           return std::nullopt;
         }
         e.options.insert(it.key(), it.value().toString());

@@ -83,7 +83,7 @@ QGroupBox* sideChoice(const char* name, const QString& caption, QButtonGroup*& i
   group->setObjectName(QLatin1String(name));
   items = new QButtonGroup(group);
   auto* layout = new QVBoxLayout(group);
-  const QString captions[] = {QStringLiteral("Human"), QStringLiteral("Computer")};
+  const QString captions[] = {TPagesDlg::tr("Human"), TPagesDlg::tr("Computer")};
   for (int item = 0; item < 2; ++item) {
     auto* button = new QRadioButton(captions[item], group);
     button->setObjectName(QLatin1String(name) + QString::number(item));
@@ -105,7 +105,7 @@ TPagesDlg::TPagesDlg(bool bookLoaded, QWidget* parent)
       bookLoaded_(bookLoaded),
       loadBook_(loadProgramBook) {
   setObjectName(QStringLiteral("PagesDlg"));
-  setWindowTitle(QStringLiteral("Configurations"));
+  setWindowTitle(tr("Configurations"));
   setModal(true);
 
   pages_ = new QTabWidget(this);
@@ -141,27 +141,27 @@ void TPagesDlg::setBookLoader(BookLoader loader) { loadBook_ = loader ? std::mov
 
 void TPagesDlg::buildApplicationPage() {
   auto* page = new QWidget;
-  SemiCtrl_ = checkBox("SemiCtrl", QStringLiteral("Transparency"), page);
+  SemiCtrl_ = checkBox("SemiCtrl", tr("Transparency"), page);
   TrackBar4Trans_ = new QSlider(Qt::Horizontal, page);
   TrackBar4Trans_->setObjectName(QStringLiteral("TrackBar4Trans"));
   TrackBar4Trans_->setRange(150, 255);
-  TrackBar4Trans_->setToolTip(QStringLiteral("Value valid from 150 to 255"));
+  TrackBar4Trans_->setToolTip(tr("Value valid from 150 to 255"));
   barposition_ = new QLabel(page);
   barposition_->setObjectName(QStringLiteral("barposition"));
   barposition_->setMinimumWidth(barposition_->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
   setStatus(barposition_, QString(), kProblem);
-  chkupdate_ = checkBox("chkupdate", QStringLiteral("Check Update When Program Loads"), page);
+  chkupdate_ = checkBox("chkupdate", tr("Check Update When Program Loads"), page);
   updatetxt_ = new QLineEdit(page);
   updatetxt_->setObjectName(QStringLiteral("updatetxt"));
-  updatetxt_->setToolTip(QStringLiteral("Address of the update text: one line of version, download address and note"));
-  chkinfor_ = checkBox("chkinfor", QStringLiteral("Show Information Window"), page);
-  CheckBox1_ = checkBox("CheckBox1", QStringLiteral("Allow Multiple Application"), page);
+  updatetxt_->setToolTip(tr("Address of the update text: one line of version, download address and note"));
+  chkinfor_ = checkBox("chkinfor", tr("Show Information Window"), page);
+  CheckBox1_ = checkBox("CheckBox1", tr("Allow Multiple Application"), page);
   winsizetxt_ = new QLineEdit(page);
   winsizetxt_->setObjectName(QStringLiteral("winsizetxt"));
-  winsizetxt_->setPlaceholderText(QStringLiteral("classic"));
-  winsizetxt_->setToolTip(QStringLiteral("Width x height of the window in pixels, such as 1200x900; empty for the "
+  winsizetxt_->setPlaceholderText(tr("classic"));
+  winsizetxt_->setToolTip(tr("Width x height of the window in pixels, such as 1200x900; empty for the "
                                          "classic size. The window remembers the size you leave it at."));
-  winmaxchk_ = checkBox("winmaxchk", QStringLiteral("Maximised"), page);
+  winmaxchk_ = checkBox("winmaxchk", tr("Maximised"), page);
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(SemiCtrl_);
@@ -180,36 +180,36 @@ void TPagesDlg::buildApplicationPage() {
   layout->addWidget(chkinfor_);
   layout->addWidget(CheckBox1_);
   auto* window = new QHBoxLayout;
-  window->addWidget(new QLabel(QStringLiteral("Window size"), page));
+  window->addWidget(new QLabel(tr("Window size"), page));
   window->addWidget(winsizetxt_, 1);
   window->addWidget(winmaxchk_);
   layout->addLayout(window);
   layout->addStretch(1);
-  pages_->addTab(page, QStringLiteral("Application"));
+  pages_->addTab(page, tr("Application"));
 }
 
 void TPagesDlg::buildInterfacePage() {
   auto* page = new QWidget;
-  ddctrl_ = checkBox("ddctrl", QStringLiteral("AI Detect Death"), page);
-  whoseTurnChk_ = checkBox("whoseTurnChk", QStringLiteral("Upper-side Player First the Next New Game"), page);
-  defencedchk_ = checkBox("defencedchk", QStringLiteral("Forced defence"), page);
-  invalidmvmsgchk_ = checkBox("invalidmvmsgchk", QStringLiteral("Invalid Move Message (Forced Defence)"), page);
-  movedotschk_ = checkBox("movedotschk", QStringLiteral("Show where a picked-up piece may go"), page);
-  checkglowchk_ = checkBox("checkglowchk", QStringLiteral("Red glow around a King in check"), page);
-  filenumberschk_ = checkBox("filenumberschk", QStringLiteral("File numbers above and below the board"), page);
-  autoplaychk_ = checkBox("autoplaychk", QStringLiteral("Auto play: the AI plays on when both sides are its own"), page);
+  ddctrl_ = checkBox("ddctrl", tr("AI Detect Death"), page);
+  whoseTurnChk_ = checkBox("whoseTurnChk", tr("Upper-side Player First the Next New Game"), page);
+  defencedchk_ = checkBox("defencedchk", tr("Forced defence"), page);
+  invalidmvmsgchk_ = checkBox("invalidmvmsgchk", tr("Invalid Move Message (Forced Defence)"), page);
+  movedotschk_ = checkBox("movedotschk", tr("Show where a picked-up piece may go"), page);
+  checkglowchk_ = checkBox("checkglowchk", tr("Red glow around a King in check"), page);
+  filenumberschk_ = checkBox("filenumberschk", tr("File numbers above and below the board"), page);
+  autoplaychk_ = checkBox("autoplaychk", tr("Auto play: the AI plays on when both sides are its own"), page);
   rulingsbox_ = new QComboBox(page);
   rulingsbox_->setObjectName(QStringLiteral("rulingsbox"));
-  rulingsbox_->addItems({QStringLiteral("Asian rules"), QStringLiteral("Warn only")});
+  rulingsbox_->addItems({tr("Asian rules"), tr("Warn only")});
   rulingsbox_->setToolTip(QStringLiteral(
       "Asian rules: a side that forces a repetition by perpetual check or chase loses, other repetitions and "
       "long games without a capture are drawn.\nWarn only: a repeated move is only reported."));
   naturallimitedit_ = new QSpinBox(page);
   naturallimitedit_->setObjectName(QStringLiteral("naturallimitedit"));
   naturallimitedit_->setRange(0, 999);
-  naturallimitedit_->setSpecialValueText(QStringLiteral("Off"));
+  naturallimitedit_->setSpecialValueText(tr("Off"));
   naturallimitedit_->setToolTip(
-      QStringLiteral("Moves by each side without a capture after which the game is drawn (0: no limit)."));
+      tr("Moves by each side without a capture after which the game is drawn (0: no limit)."));
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(ddctrl_);
@@ -223,13 +223,13 @@ void TPagesDlg::buildInterfacePage() {
   // The move list's notation; the stored value is the item's data.
   notationList_ = new QComboBox(page);
   notationList_->setObjectName(QStringLiteral("notationList"));
-  notationList_->addItem(QStringLiteral("Words: piece and squares"), QStringLiteral("words"));
-  notationList_->addItem(QStringLiteral("WXF (C2.5)"), QStringLiteral("wxf"));
-  notationList_->addItem(QStringLiteral("Chinese (\u70AE\u4E8C\u5E73\u4E94)"), QStringLiteral("chinese"));
-  notationList_->addItem(QStringLiteral("ICCS (H2-E2)"), QStringLiteral("iccs"));
-  notationList_->addItem(QStringLiteral("Coordinates (h2e2)"), QStringLiteral("uci"));
+  notationList_->addItem(tr("Words: piece and squares"), QStringLiteral("words"));
+  notationList_->addItem(tr("WXF (C2.5)"), QStringLiteral("wxf"));
+  notationList_->addItem(tr("Chinese (%1)").arg(QStringLiteral("\u70AE\u4E8C\u5E73\u4E94")), QStringLiteral("chinese"));
+  notationList_->addItem(tr("ICCS (H2-E2)"), QStringLiteral("iccs"));
+  notationList_->addItem(tr("Coordinates (h2e2)"), QStringLiteral("uci"));
   auto* notation = new QHBoxLayout;
-  notation->addWidget(new QLabel(QStringLiteral("Move notation"), page));
+  notation->addWidget(new QLabel(tr("Move notation"), page));
   notation->addWidget(notationList_);
   notation->addStretch(1);
   layout->addLayout(notation);
@@ -238,21 +238,21 @@ void TPagesDlg::buildInterfacePage() {
   layout->addWidget(filenumberschk_);
   layout->addWidget(autoplaychk_);
   auto* rulings = new QHBoxLayout;
-  rulings->addWidget(new QLabel(QStringLiteral("Repetition rulings"), page));
+  rulings->addWidget(new QLabel(tr("Repetition rulings"), page));
   rulings->addWidget(rulingsbox_);
   rulings->addSpacing(12);
-  rulings->addWidget(new QLabel(QStringLiteral("Natural limit (moves)"), page));
+  rulings->addWidget(new QLabel(tr("Natural limit (moves)"), page));
   rulings->addWidget(naturallimitedit_);
   rulings->addStretch(1);
   layout->addLayout(rulings);
   layout->addStretch(1);
-  pages_->addTab(page, QStringLiteral("Interface"));
+  pages_->addTab(page, tr("Interface"));
 }
 
 void TPagesDlg::buildInteractionPage() {
   auto* page = new QWidget;
-  BlueRad_ = sideChoice("BlueRad", QStringLiteral("Blue Side"), blueItems_, page);
-  RedRad_ = sideChoice("RedRad", QStringLiteral("Red Side"), redItems_, page);
+  BlueRad_ = sideChoice("BlueRad", tr("Blue Side"), blueItems_, page);
+  RedRad_ = sideChoice("RedRad", tr("Red Side"), redItems_, page);
   ThinkingPriTrackBar_ = new QSlider(Qt::Horizontal, page);
   ThinkingPriTrackBar_->setObjectName(QStringLiteral("ThinkingPriTrackBar"));
   ThinkingPriTrackBar_->setRange(1, 7);
@@ -260,7 +260,7 @@ void TPagesDlg::buildInteractionPage() {
   ThinkingPriTrackBar_->setPageStep(1);
   ThinkingPriTrackBar_->setTickInterval(1);
   ThinkingPriTrackBar_->setTickPosition(QSlider::TicksBelow);
-  ThinkingPriTrackBar_->setToolTip(QStringLiteral("Priority of thinking thread"));
+  ThinkingPriTrackBar_->setToolTip(tr("Priority of thinking thread"));
 
   auto* layout = new QVBoxLayout(page);
   auto* sides = new QHBoxLayout;
@@ -269,12 +269,12 @@ void TPagesDlg::buildInteractionPage() {
   layout->addLayout(sides);
   layout->addSpacing(10);
   auto* priority = new QHBoxLayout;
-  priority->addWidget(new QLabel(QStringLiteral("Idle"), page));
+  priority->addWidget(new QLabel(tr("Idle"), page));
   priority->addWidget(ThinkingPriTrackBar_, 1);
-  priority->addWidget(new QLabel(QStringLiteral("Time Critical"), page));
+  priority->addWidget(new QLabel(tr("Time Critical"), page));
   layout->addLayout(priority);
   layout->addStretch(1);
-  pages_->addTab(page, QStringLiteral("Interaction"));
+  pages_->addTab(page, tr("Interaction"));
 }
 
 void TPagesDlg::buildAIOptionsPage() {
@@ -284,37 +284,37 @@ void TPagesDlg::buildAIOptionsPage() {
   strengthbox_->setObjectName(QStringLiteral("strengthbox"));
   for (int step = WeakestStrength; step <= FullStrength; ++step)
     strengthbox_->addItem(QStringLiteral("%1 %2").arg(step).arg(strengthName(step)));
-  strengthbox_->setToolTip(QStringLiteral("How well the AI plays, from a beginner's opponent to its full strength."));
-  openbookchk_ = checkBox("openbookchk", QStringLiteral("Open Book"), page);
-  obbut_ = new QPushButton(QStringLiteral("Browse"), page);
+  strengthbox_->setToolTip(tr("How well the AI plays, from a beginner's opponent to its full strength."));
+  openbookchk_ = checkBox("openbookchk", tr("Open Book"), page);
+  obbut_ = new QPushButton(tr("Browse"), page);
   obbut_->setObjectName(QStringLiteral("obbut"));
-  obbut_->setToolTip(QStringLiteral("Click Browse to select open book database"));
+  obbut_->setToolTip(tr("Click Browse to select open book database"));
   obbut_->setAutoDefault(false);
   obhint_ = new QLabel(page);
   obhint_->setObjectName(QStringLiteral("obhint"));
-  HashChk_ = checkBox("HashChk", QStringLiteral("Cache"), page);
+  HashChk_ = checkBox("HashChk", tr("Cache"), page);
   HashChk_->setEnabled(false);
-  mtdchk_ = checkBox("mtdchk", QStringLiteral("MTD (with Cache)"), page);
-  nullmovechk_ = checkBox("nullmovechk", QStringLiteral("Null Move"), page);
-  quietScanChk_ = checkBox("quietScanChk", QStringLiteral("Quiescent Search."), page);
+  mtdchk_ = checkBox("mtdchk", tr("MTD (with Cache)"), page);
+  nullmovechk_ = checkBox("nullmovechk", tr("Null Move"), page);
+  quietScanChk_ = checkBox("quietScanChk", tr("Quiescent Search."), page);
   // Shown, never changed here.
   for (QCheckBox* fixed : {mtdchk_, nullmovechk_, quietScanChk_}) fixed->setEnabled(false);
-  deepmovechk_ = checkBox("deepmovechk", QStringLiteral("Play the deepest search's move (stronger)"), page);
+  deepmovechk_ = checkBox("deepmovechk", tr("Play the deepest search's move (stronger)"), page);
   deepmovechk_->setToolTip(QStringLiteral(
       "On: the AI plays the move of the deepest search that finished in its time, so longer levels play "
       "stronger.\nOff: it plays the move of its first search (four plies) and thinks on only to show the depth."));
-  aspirationchk_ = checkBox("aspirationchk", QStringLiteral("Window"), page);
+  aspirationchk_ = checkBox("aspirationchk", tr("Window"), page);
   aspirationwin_ = new QLineEdit(page);
   aspirationwin_->setObjectName(QStringLiteral("aspirationwin"));
   aspirationwin_->setMaxLength(3);
-  aspirationwin_->setToolTip(QStringLiteral("The value is from 20 to 250 exclusive."));
+  aspirationwin_->setToolTip(tr("The value is from 20 to 250 exclusive."));
   aspirationwin_->setFixedWidth(aspirationwin_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
   ComboBox2_ = numberList("ComboBox2", kThreadItems, page);
   ComboBox3_ = new QComboBox(page);
   ComboBox3_->setObjectName(QStringLiteral("ComboBox3"));
-  ComboBox3_->addItems({QStringLiteral("0 = Idle"), QStringLiteral("1 = Lowest"), QStringLiteral("2 = Lower"),
-                        QStringLiteral("3 = Normal"), QStringLiteral("4 = Higher"), QStringLiteral("5 = Highest"),
-                        QStringLiteral("6 = TimeCritical")});
+  ComboBox3_->addItems({tr("0 = Idle"), tr("1 = Lowest"), tr("2 = Lower"),
+                        tr("3 = Normal"), tr("4 = Higher"), tr("5 = Highest"),
+                        tr("6 = TimeCritical")});
 
   auto* layout = new QGridLayout(page);
   layout->setColumnStretch(1, 1);
@@ -322,9 +322,9 @@ void TPagesDlg::buildAIOptionsPage() {
   int row = 0;
   auto* level = new QHBoxLayout;
   level->addWidget(secedit_);
-  level->addWidget(new QLabel(QStringLiteral("seconds"), page));
+  level->addWidget(new QLabel(tr("seconds"), page));
   level->addSpacing(12);
-  level->addWidget(new QLabel(QStringLiteral("Strength"), page));
+  level->addWidget(new QLabel(tr("Strength"), page));
   level->addWidget(strengthbox_);
   level->addStretch(1);
   layout->addLayout(level, row++, 0, 1, 4);
@@ -349,23 +349,23 @@ void TPagesDlg::buildAIOptionsPage() {
 
   auto* threads = new QHBoxLayout;
   threads->addWidget(ComboBox2_);
-  threads->addWidget(new QLabel(QStringLiteral("Threads"), page));
+  threads->addWidget(new QLabel(tr("Threads"), page));
   threads->addSpacing(12);
   threads->addWidget(ComboBox3_);
   threads->addStretch(1);
   layout->addLayout(threads, row++, 0, 1, 4);
   layout->setRowStretch(row, 1);
-  pages_->addTab(page, QStringLiteral("AI Options"));
+  pages_->addTab(page, tr("AI Options"));
 }
 
 void TPagesDlg::buildButtonRow() {
-  OKBtn_ = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn_ = new QPushButton(tr("OK"), this);
   OKBtn_->setObjectName(QStringLiteral("OKBtn"));
   OKBtn_->setDefault(true);
-  CancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn_ = new QPushButton(tr("Cancel"), this);
   CancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn_->setAutoDefault(false);
-  Button1_ = new QPushButton(QStringLiteral("Reset AI"), this);
+  Button1_ = new QPushButton(tr("Reset AI"), this);
   Button1_->setObjectName(QStringLiteral("Button1"));
   Button1_->setAutoDefault(false);
   Button1_->setEnabled(false);  // until the window lends its reset
@@ -409,16 +409,16 @@ void TPagesDlg::showBookStatus() {
   if (isExistingFile(settings.oburl)) {
     bookFileName_ = settings.oburl;
     if (bookLoaded_) {
-      setStatus(obhint_, QStringLiteral("Database Selected."), kGoodNews);
+      setStatus(obhint_, tr("Database Selected."), kGoodNews);
     } else {
-      setStatus(obhint_, QStringLiteral("Openbook Not Verified."), kProblem);
+      setStatus(obhint_, tr("Openbook Not Verified."), kProblem);
     }
   } else if (bookLoaded_ && (settings.oburl.trimmed().isEmpty() || settings.oburl == defaultSettingText("oburl"))) {
     // The user named no book of their own: the lines built into the program
     // are what plays, and nothing is missing.
-    setStatus(obhint_, QStringLiteral("No book file named: the built-in lines are loaded."), kGoodNews);
+    setStatus(obhint_, tr("No book file named: the built-in lines are loaded."), kGoodNews);
   } else {
-    setStatus(obhint_, QStringLiteral("Openbook Not Found."), kProblem);
+    setStatus(obhint_, tr("Openbook Not Found."), kProblem);
   }
 }
 
@@ -496,7 +496,7 @@ void TPagesDlg::acceptSettings() {
   if (width == 0 && aspirationchk_->isChecked()) {
     pages_->setCurrentIndex(3);
     userPrompts().message(UserPrompts::Kind::Warning,
-                          QStringLiteral("The Window value must be a whole number from %1 to %2.")
+                          tr("The Window value must be a whole number from %1 to %2.")
                               .arg(kAspirationLow)
                               .arg(kAspirationHigh));
     aspirationwin_->setFocus();
@@ -508,7 +508,7 @@ void TPagesDlg::acceptSettings() {
   if (!windowSize.isEmpty() && !parseWindowSize(windowSize)) {
     pages_->setCurrentIndex(0);
     userPrompts().message(UserPrompts::Kind::Warning,
-                          QStringLiteral("The window size must be a width and a height, such as 1200x900, or empty."));
+                          tr("The window size must be a width and a height, such as 1200x900, or empty."));
     winsizetxt_->setFocus();
     winsizetxt_->selectAll();
     return;
@@ -556,10 +556,10 @@ void TPagesDlg::acceptSettings() {
 
 void TPagesDlg::browseBook() {
   UserPrompts::FileDialog obod;
-  obod.title = QStringLiteral("Select Open Book Database");
+  obod.title = tr("Select Open Book Database");
   // Books the program writes itself are "*.DAT" files, so the chooser offers
   // them too, after the book database type.
-  obod.filter = QStringLiteral("Chess Open Book Database (*.cob);;OpenBook (*.DAT *.dat);;All Files (*)");
+  obod.filter = tr("Chess Open Book Database (*.cob);;OpenBook (*.DAT *.dat);;All Files (*)");
   obod.defaultSuffix = QStringLiteral("cob");
   // A file name here opens its folder with the file selected.
   obod.directory = bookFileName_.isEmpty() ? QStringLiteral("./") : bookFileName_;
@@ -568,21 +568,21 @@ void TPagesDlg::browseBook() {
 
   settings.oburl = chosen;
   if (!isExistingFile(chosen)) {
-    setStatus(obhint_, QStringLiteral("Openbook Not Found."), kProblem);
+    setStatus(obhint_, tr("Openbook Not Found."), kProblem);
     return;
   }
   bookFileName_ = chosen;
-  setStatus(obhint_, QStringLiteral("Database selected."), kGoodNews);
-  if (!userPrompts().confirm(QStringLiteral("Like to reload OpenBook Database?"))) return;
+  setStatus(obhint_, tr("Database selected."), kGoodNews);
+  if (!userPrompts().confirm(tr("Like to reload OpenBook Database?"))) return;
 
   const BookLoadResult loaded = loadBook_(chosen);
   bookLoaded_ = loaded.loaded;
   // The built-in lines load whatever the file holds; a file that could not
   // be read is still an error to report, not a reload.
   if (loaded.loaded && loaded.fileProblem.empty()) {
-    setStatus(obhint_, QStringLiteral("Database Reloaded!"), kGoodNews);
+    setStatus(obhint_, tr("Database Reloaded!"), kGoodNews);
   } else {
-    setStatus(obhint_, QStringLiteral("Openbook Error!"), kProblem);
+    setStatus(obhint_, tr("Openbook Error!"), kProblem);
   }
 }
 

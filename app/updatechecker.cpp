@@ -20,9 +20,9 @@ namespace tavoli {
 
 namespace {
 
-const QString kFailed = QStringLiteral("Update Check Failed.");
+QString failed() { return UpdateChecker::tr("Update Check Failed."); }
 
-QString detail(const QString& why) { return QStringLiteral("Update Check: ") + why; }
+QString detail(const QString& why) { return UpdateChecker::tr("Update Check: %1").arg(why); }
 
 bool isNumber(QStringView part) {
   if (part.isEmpty()) return false;
@@ -88,7 +88,7 @@ Fetched fetch(const QUrl& url, std::chrono::milliseconds timeout, qsizetype maxB
   };
   const auto take = [&] {
     result.body += reply->read(maxBytes + 1 - result.body.size());
-    if (result.body.size() > maxBytes) stop(QStringLiteral("The answer is longer than %1 bytes.").arg(maxBytes));
+    if (result.body.size() > maxBytes) stop(UpdateChecker::tr("The answer is longer than %1 bytes.").arg(maxBytes));
   };
   QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -96,12 +96,12 @@ Fetched fetch(const QUrl& url, std::chrono::milliseconds timeout, qsizetype maxB
   QTimer deadline;
   deadline.setSingleShot(true);
   QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-    stop(QStringLiteral("No complete answer within %1 seconds from %2").arg(seconds(timeout), url.toDisplayString()));
+    stop(UpdateChecker::tr("No complete answer within %1 seconds from %2").arg(seconds(timeout), url.toDisplayString()));
   });
   // The owner abandons a check by asking the thread to stop.
   QTimer abandon;
   QObject::connect(&abandon, &QTimer::timeout, &loop, [&] {
-    if (QThread::currentThread()->isInterruptionRequested()) stop(QStringLiteral("Abandoned."));
+    if (QThread::currentThread()->isInterruptionRequested()) stop(UpdateChecker::tr("Abandoned."));
   });
   deadline.start(timeout);
   abandon.start(50);
@@ -125,19 +125,19 @@ UpdateTextParse parseUpdateText(const QByteArray& answer) {
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = QString(decoder(answer)).trimmed();
   if (decoder.hasError()) {
-    parse.error = QStringLiteral("The answer is not text.");
+    parse.error = UpdateChecker::tr("The answer is not text.");
     return parse;
   }
   if (text.isEmpty()) {
-    parse.error = QStringLiteral("The answer is empty.");
+    parse.error = UpdateChecker::tr("The answer is empty.");
     return parse;
   }
   if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-    parse.error = QStringLiteral("The answer has more than one line.");
+    parse.error = UpdateChecker::tr("The answer has more than one line.");
     return parse;
   }
   if (hasControlCharacter(text)) {
-    parse.error = QStringLiteral("The answer is not text.");
+    parse.error = UpdateChecker::tr("The answer is not text.");
     return parse;
   }
   UpdateText fields;
@@ -152,7 +152,7 @@ UpdateTextParse parseUpdateText(const QByteArray& answer) {
   for (const QStringView part : QStringView(fields.version).split(QLatin1Char('.')))
     numeric = numeric || isNumber(part);
   if (!numeric) {
-    parse.error = QStringLiteral("The answer holds no version number.");
+    parse.error = UpdateChecker::tr("The answer holds no version number.");
     return parse;
   }
   parse.text = fields;
@@ -174,9 +174,9 @@ int compareVersions(const QString& server, const QString& mine) {
 QString newVersionQuestion(const UpdateText& text) {
   QString note = text.note;
   note.replace(QLatin1Char('|'), QLatin1Char('\n'));
-  return QStringLiteral("Version: ") + text.version + QStringLiteral(" @") + note + QStringLiteral(" is available. ") +
-         QLatin1Char('\n') + QStringLiteral("Please Click OK to Download the lastest Version. ") + QLatin1Char('\n') +
-         QStringLiteral("(Need Close Current Application)");
+  return UpdateChecker::tr("Version: %1 @%2 is available. \nPlease Click OK to Download the lastest Version. \n"
+                           "(Need Close Current Application)")
+      .arg(text.version, note);
 }
 
 UpdateChecker::UpdateChecker(QObject* parent)
@@ -215,25 +215,25 @@ QNetworkInformation::Reachability UpdateChecker::reachability() const {
 
 void UpdateChecker::checkUpdate(const QString& configuredAddress) {
   if (isRunning()) {
-    emit logged(detail(QStringLiteral("Already running.")));
+    emit logged(detail(tr("Already running.")));
     return;
   }
   const QString address = (configuredAddress.size() < 2 ? builtInUpdateUrl() : configuredAddress).trimmed();
   // Nothing to ask is no failure (and no matter of being online): said once.
   if (address.isEmpty()) {
-    emit logged(detail(QStringLiteral("No update address is set.")));
+    emit logged(detail(tr("No update address is set.")));
     emit finished();
     return;
   }
   if (reachability() == QNetworkInformation::Reachability::Disconnected) {
-    emit logged(QStringLiteral("Check Update Failed: No Internet?"));
+    emit logged(tr("Check Update Failed: No Internet?"));
     return;
   }
   running_ = true;
   const QUrl url(address, QUrl::StrictMode);
   if (!isWebAddress(url)) {
-    emit logged(kFailed);
-    emit logged(detail(QStringLiteral("Not a web address: ") + address));
+    emit logged(failed());
+    emit logged(detail(tr("Not a web address: %1").arg(address)));
     running_ = false;
     emit finished();
     return;
@@ -265,21 +265,20 @@ void UpdateChecker::run(const QUrl& address, std::chrono::milliseconds timeout, 
   UpdateTextParse parse;
   if (fetched.error.isEmpty()) parse = parseUpdateText(fetched.body);
   if (!parse.text) {
-    post(kFailed);
+    post(failed());
     post(detail(fetched.error.isEmpty() ? parse.error : fetched.error));
   } else {
     const UpdateText& text = *parse.text;
     const int order = compareVersions(text.version, mine);
     if (order < 0) {
-      post(QStringLiteral("The Version in Server: ") + text.version +
-           QStringLiteral(" [You have even a newer version]"));
+      post(tr("The Version in Server: %1 [You have even a newer version]").arg(text.version));
     } else if (order == 0) {
-      post(QStringLiteral("You already have the latest version."));
+      post(tr("You already have the latest version."));
     } else {
       (void)askOnMainThread(newVersionQuestion(text), QUrl(text.downloadAddress, QUrl::StrictMode));
       if (QThread::currentThread()->isInterruptionRequested()) return;
-      post(QStringLiteral("The Latest Version: ") + text.version + QStringLiteral(" @") + text.note);
-      post(QStringLiteral("Download At: ") + text.downloadAddress);
+      post(tr("The Latest Version: %1 @%2").arg(text.version, text.note));
+      post(tr("Download At: %1").arg(text.downloadAddress));
     }
   }
   QMetaObject::invokeMethod(this, &UpdateChecker::endRun, Qt::QueuedConnection);
@@ -302,9 +301,9 @@ bool UpdateChecker::askOnMainThread(const QString& question, const QUrl& downloa
         const bool yes = userPrompts().confirm(question);
         if (yes) {
           if (!isWebAddress(download)) {
-            emit logged(detail(QStringLiteral("The download address is not a web address.")));
+            emit logged(detail(tr("The download address is not a web address.")));
           } else if (!opener_(download)) {
-            emit logged(detail(QStringLiteral("Could not open ") + download.toDisplayString()));
+            emit logged(detail(tr("Could not open %1").arg(download.toDisplayString())));
           }
         }
         const std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
 #include "app/userdatafolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,22 +17,22 @@ QString UserDataFolder::filePath(const QString& name) { return path() + QLatin1C
 bool UserDataFolder::readText(const QString& fileName, qint64 maxBytes, QString& text, QString& error) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString());
+    error = QCoreApplication::translate("UserDataFolder", "Cannot read %1: %2").arg(fileName, file.errorString());
     return false;
   }
   if (file.size() > maxBytes) {
-    error = QStringLiteral("%1 is too large (over %2 bytes).").arg(fileName).arg(maxBytes);
+    error = QCoreApplication::translate("UserDataFolder", "%1 is too large (over %2 bytes).").arg(fileName).arg(maxBytes);
     return false;
   }
   const QByteArray bytes = file.read(maxBytes + 1);
   if (bytes.size() > maxBytes) {
-    error = QStringLiteral("%1 is too large (over %2 bytes).").arg(fileName).arg(maxBytes);
+    error = QCoreApplication::translate("UserDataFolder", "%1 is too large (over %2 bytes).").arg(fileName).arg(maxBytes);
     return false;
   }
   QStringDecoder decoder(QStringDecoder::Utf8);
   QString decoded = decoder.decode(bytes);
   if (decoder.hasError() || bytes.contains('\0')) {
-    error = QStringLiteral("%1 is not a text file.").arg(fileName);
+    error = QCoreApplication::translate("UserDataFolder", "%1 is not a text file.").arg(fileName);
     return false;
   }
   text = decoded;
@@ -41,17 +42,17 @@ bool UserDataFolder::readText(const QString& fileName, qint64 maxBytes, QString&
 bool UserDataFolder::writeText(const QString& fileName, const QString& text, QString& error) {
   const QString folder = QFileInfo(fileName).absolutePath();
   if (!QDir().mkpath(folder)) {
-    error = QStringLiteral("Cannot create the folder %1.").arg(folder);
+    error = QCoreApplication::translate("UserDataFolder", "Cannot create the folder %1.").arg(folder);
     return false;
   }
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+    error = QCoreApplication::translate("UserDataFolder", "Cannot write %1: %2").arg(fileName, file.errorString());
     return false;
   }
   const QByteArray bytes = text.toUtf8();
   if (file.write(bytes) != bytes.size() || !file.commit()) {
-    error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+    error = QCoreApplication::translate("UserDataFolder", "Cannot write %1: %2").arg(fileName, file.errorString());
     file.cancelWriting();
     return false;
   }
