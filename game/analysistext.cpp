@@ -3,6 +3,8 @@
 #include "game/notation.h"
 #include "game/usersettingrecord.h"
 
+#include <QCoreApplication>
+
 namespace tavoli {
 
 MoveWriting moveWriting(const userSetting& settings, NotationStyle style) {
@@ -45,7 +47,9 @@ QString redScoreText(const ReportedScore& score, Side toMove, Side red) {
     const bool moverWins = score.value > 0;
     const bool redWins = moverWins == (toMove == red);
     const int moves = score.value > 0 ? score.value : -score.value;
-    return QStringLiteral("%1 mates in %2").arg(redWins ? QStringLiteral("Red") : QStringLiteral("Blue")).arg(moves);
+    return (redWins ? QCoreApplication::translate("AnalysisText", "Red mates in %1")
+                    : QCoreApplication::translate("AnalysisText", "Blue mates in %1"))
+        .arg(moves);
   }
   return QString::asprintf("%+.2f", redPawns(score, toMove, red));
 }

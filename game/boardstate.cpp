@@ -1,5 +1,6 @@
 #include "game/boardstate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -167,7 +168,8 @@ bool writeHistoryTextFile(const QString& path, const QStringList& lines, QString
 }
 
 QString notWrittenText(const QString& path, const QString& reason) {
-  return QStringLiteral("%1 could not be written: %2").arg(path, reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+  return QCoreApplication::translate("BoardState", "%1 could not be written: %2")
+      .arg(path, reason.isEmpty() ? QCoreApplication::translate("BoardState", "unknown error") : reason);
 }
 
 }  // namespace tavoli

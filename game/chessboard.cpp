@@ -54,7 +54,7 @@ void ChessBoard::reseed() {
 }
 
 QString ChessBoard::turnText() const {
-  return state.firstMover == Top ? QStringLiteral("Blue Goes First...") : QStringLiteral("Red Goes First...");
+  return state.firstMover == Top ? tr("Blue Goes First...") : tr("Red Goes First...");
 }
 
 void ChessBoard::buildView(QWidget* owner) {
@@ -83,7 +83,7 @@ void ChessBoard::buildView(QWidget* owner) {
   if (settings_.openbook) {
     const BookLoadResult loaded = openingBook().loadBook(std::filesystem::path(settings_.oburl.toStdString()));
     state.bookLoaded = loaded.loaded;
-    if (loaded.loaded) logInfo(QStringLiteral("OpenBook Items: %1").arg(openingBook().lineCount()));
+    if (loaded.loaded) logInfo(tr("OpenBook Items: %1").arg(openingBook().lineCount()));
   }
   createPieces();
   review_ = std::make_unique<GameReview>(*this, owner_);
@@ -127,11 +127,11 @@ void ChessBoard::newGame() {
 }
 
 void ChessBoard::pieceButtonDown(TChessImage* control) {
-  setStatusText(0, QStringLiteral("Selected: ") + pieceName(control->piece.code, settings_.revimg));
+  setStatusText(0, tr("Selected: %1").arg(pieceName(control->piece.code, settings_.revimg)));
   setStatusText(1, QString());
   if (!state.active()) {
     control->dragging = false;
-    setStatusText(1, QStringLiteral("Disabled."));
+    setStatusText(1, tr("Disabled."));
     return;
   }
   const Side side = sideOf(control->piece.code);
@@ -145,7 +145,7 @@ void ChessBoard::pieceButtonDown(TChessImage* control) {
     return;
   }
   control->dragging = false;
-  setStatusText(1, QStringLiteral("Not Your Turn."));
+  setStatusText(1, tr("Not Your Turn."));
 }
 
 void ChessBoard::pieceButtonUp(TChessImage* control) {
@@ -170,7 +170,7 @@ void ChessBoard::dropPiece(TChessImage* control) {
   const PieceCode code = control->piece.code;
   if (movePiece(control, *to, false)) {
     logInfo(moveText(state.plyCount, makeMove(code, from, *to, 0), settings_.revimg));
-    if (captured != 0) logInfo(QStringLiteral("Killed: ") + pieceName(captured, settings_.revimg));
+    if (captured != 0) logInfo(tr("Killed: %1").arg(pieceName(captured, settings_.revimg)));
   }
 }
 
@@ -185,8 +185,8 @@ bool ChessBoard::movePiece(TChessImage* control, Square to, bool fromAI) {
     movesCache->key = state.positionKey;
     const MovesCacheLookup seen = movesCache->lookup(sideToMove(), state.plyCount, board);
     if (seen.found && seen.plyDiffers && seen.to == to && seen.from == from) {
-      const QString warning = QStringLiteral("Move Repetition: ") + pieceName(board.at(from), settings_.revimg) +
-                              QStringLiteral(".") + squareText(from) + QStringLiteral("->") + squareText(to);
+      const QString warning = tr("Move Repetition: %1.%2->%3")
+                                  .arg(pieceName(board.at(from), settings_.revimg), squareText(from), squareText(to));
       logInfo(warning);
       setStatusText(1, warning);
     }
@@ -219,7 +219,7 @@ bool ChessBoard::movePiece(TChessImage* control, Square to, bool fromAI) {
         if (isCheckmated(sideOf(code))) {
           if (!settings_.detectDEAD) {
             userPrompts().message(UserPrompts::Kind::Plain,
-                                  QStringLiteral("No way for the king to run away!\r\n\r\nAI detect death is "
+                                  tr("No way for the king to run away!\r\n\r\nAI detect death is "
                                                  "disabled and Forced-defence is ticked..."));
           } else {
             gameOver(sideOf(code));
@@ -228,8 +228,8 @@ bool ChessBoard::movePiece(TChessImage* control, Square to, bool fromAI) {
         putBack(control);
         if (settings_.invalidMVMsg)
           userPrompts().message(UserPrompts::Kind::Warning,
-                                QStringLiteral("The suicide move is not allowed: your king will be captured. "));
-        setStatusText(1, QStringLiteral("This move does not make any sense."));
+                                tr("The suicide move is not allowed: your king will be captured. "));
+        setStatusText(1, tr("This move does not make any sense."));
         return false;
       }
     }
@@ -261,7 +261,7 @@ bool ChessBoard::movePiece(TChessImage* control, Square to, bool fromAI) {
       appendHistory(move);
       if (countCheckers(board).count > 0) {
         playSound("notify");
-        setStatusText(1, QStringLiteral("Being Attacked..."));
+        setStatusText(1, tr("Being Attacked..."));
       }
       result = true;
       if (const std::optional<Side> loser = findDeadKing()) {
@@ -380,7 +380,7 @@ std::optional<Side> ChessBoard::findDeadKing() const {
 void ChessBoard::gameOver(Side loser) {
   state.gameActive.store(false, std::memory_order_relaxed);
   thinkButton->setEnabled(false);
-  setStatusText(1, QStringLiteral("Game Over!"));
+  setStatusText(1, tr("Game Over!"));
   announceWinner(loser);
 }
 
@@ -388,9 +388,8 @@ void ChessBoard::announceWinner(Side loser) {
   const QString dead = pieceName(loser == Top ? TopKing : BottomKing, settings_.revimg);
   const QString winner = pieceName(loser == Top ? BottomKing : TopKing, settings_.revimg);
   userPrompts().message(UserPrompts::Kind::Information,
-                        QStringLiteral("Game Over: ") + dead + QStringLiteral(" dies...") +
-                            QStringLiteral("\r\n\r\n") + winner + QStringLiteral(" wins! "));
-  logInfo(QStringLiteral("Game Over: ") + winner + QStringLiteral(" Wins!"));
+                        tr("Game Over: %1 dies...\r\n\r\n%2 wins! ").arg(dead, winner));
+  logInfo(tr("Game Over: %1 Wins!").arg(winner));
 }
 
 bool ChessBoard::afterAIMove() {
@@ -438,8 +437,8 @@ void ChessBoard::autoPlayTurn() {
 }
 
 void ChessBoard::aiSurrenders() {
-  userPrompts().message(UserPrompts::Kind::Information, QStringLiteral("I surrender! You Win! "));
-  logInfo(QStringLiteral("Game Over: You Win!"));
+  userPrompts().message(UserPrompts::Kind::Information, tr("I surrender! You Win! "));
+  logInfo(tr("Game Over: You Win!"));
 }
 
 bool ChessBoard::startTurn(Side side) {
@@ -464,20 +463,20 @@ void ChessBoard::thinkButtonClick() {
 
 bool ChessBoard::requestHint() {
   if (state.aiThinking()) {
-    logInfo(QStringLiteral("Hint Disabled When AI is Thinking..."));
+    logInfo(tr("Hint Disabled When AI is Thinking..."));
     return false;
   }
   if (reviewing()) endReview();
   if (!state.active() || findDeadKing() || gameDecided()) {
-    logInfo(QStringLiteral("Hint N/A: the game is over."));
+    logInfo(tr("Hint N/A: the game is over."));
     return false;
   }
   if (isAISide(sideToMove())) {
-    logInfo(QStringLiteral("Hint N/A: the AI is to move."));
+    logInfo(tr("Hint N/A: the AI is to move."));
     return false;
   }
   clearHint();
-  setStatusText(0, QStringLiteral("Looking for a hint..."));
+  setStatusText(0, tr("Looking for a hint..."));
   searcher->setSide(sideToMove());
   launchThinking(true);
   return true;
@@ -491,11 +490,11 @@ void ChessBoard::clearHint() {
 void ChessBoard::showHint(const ThinkOutcome& outcome) {
   const Move& move = outcome.chosen;
   if (outcome.deepestDepth == 0 || !isPieceCode(move.piece)) {
-    hintText_ = QStringLiteral("Hint N/A: no search finished in time.");
+    hintText_ = tr("Hint N/A: no search finished in time.");
   } else {
     const MoveWriting writing = moveWriting(settings_, notationStyle());
     const Side side = sideToMove();
-    hintText_ = QStringLiteral("Hint: %1 (%2, depth %3)")
+    hintText_ = tr("Hint: %1 (%2, depth %3)")
                     .arg(writtenMove(writing, board, move),
                          redScoreText(outcome.deepestScore, side, notationStyle().red))
                     .arg(outcome.deepestDepth);
@@ -590,23 +589,23 @@ void ChessBoard::finishTurn(const ThinkOutcome& outcome) {
       const PieceCode captured = board.at(move.to());
       if (movePiece(control, move.to(), true)) {
         logInfo(moveText(state.plyCount, makeMove(move.piece, move.from(), move.to(), 0), settings_.revimg));
-        if (captured != 0) logInfo(QStringLiteral("Killed: ") + pieceName(captured, settings_.revimg));
+        if (captured != 0) logInfo(tr("Killed: %1").arg(pieceName(captured, settings_.revimg)));
       }
     }
     playOn = !afterAIMove();
   } else if (outcome.depth < 256) {
-    depthLabel->setText(QStringLiteral("Please allow me more time!"));
-    logInfo(QStringLiteral("AI needs more time."));
+    depthLabel->setText(tr("Please allow me more time!"));
+    logInfo(tr("AI needs more time."));
   } else {
     state.gameActive.store(false, std::memory_order_relaxed);
     thinkButton->setEnabled(false);
-    depthLabel->setText(QStringLiteral("I Lose. You Win."));
-    logInfo(QStringLiteral("I Lose, You Win."));
-    setStatusText(1, QStringLiteral("Game Over!"));
+    depthLabel->setText(tr("I Lose. You Win."));
+    logInfo(tr("I Lose, You Win."));
+    setStatusText(1, tr("Game Over!"));
     aiSurrenders();
   }
   state.flags.aiThinking.store(false, std::memory_order_relaxed);
-  if (outcome.fromBook) setStatusText(0, QStringLiteral("Open Book Move Applies."));
+  if (outcome.fromBook) setStatusText(0, tr("Open Book Move Applies."));
   emit commandsUnlocked();
   emit aiTurnEnded();
   if (playOn) scheduleAutoPlay();
@@ -631,8 +630,8 @@ void ChessBoard::abandonTurn() {
   if (hintTurn_) {
     // The game's own markers stay: nothing of it was touched.
     state.gameActive.store(true, std::memory_order_relaxed);
-    setStatusText(0, QStringLiteral("Hint cancelled."));
-    logInfo(QStringLiteral("Hint cancelled."));
+    setStatusText(0, tr("Hint cancelled."));
+    logInfo(tr("Hint cancelled."));
     emit commandsUnlocked();
     emit aiTurnEnded();
     return;

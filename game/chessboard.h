@@ -71,7 +71,9 @@ struct CapturedEntry {
 
 // Who gives check after the last applied move: the side flag of the only
 // checking side, or one of these.
-enum CheckState : std::uint8_t { BottomGivesCheck = 0, TopGivesCheck = 1, NoCheck = 2, BothGiveCheck = 3 };
+// The values only (no fixed underlying type: Qt's lupdate misreads the class
+// below after one); the field holding them is a byte.
+enum CheckState { BottomGivesCheck = 0, TopGivesCheck = 1, NoCheck = 2, BothGiveCheck = 3 };
 
 // The game state the main window and the worker read.
 struct GameState {

@@ -19,7 +19,7 @@ namespace tavoli {
 
 namespace {
 
-const QString kStateFilter = QStringLiteral("Chess Board State (*.cbs)");
+QString stateFilter() { return ChessBoard::tr("Chess Board State (*.cbs)"); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ bool ChessBoard::loadState(const QString& source, bool fromFile, bool startPlay)
   endReview();
   const std::optional<BoardState> read = fromFile ? readBoardStateFile(source) : parseBoardState(source);
   if (!read || !hasValidPlacements(read->board)) {
-    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("File corrupted or Game Board State not Valid!"));
+    userPrompts().message(UserPrompts::Kind::Error, tr("File corrupted or Game Board State not Valid!"));
     return false;
   }
   abandonTurn();
@@ -80,17 +80,17 @@ bool ChessBoard::loadState(const QString& source, bool fromFile, bool startPlay)
 bool ChessBoard::loadStateDialog(QString& name) {
   if (!name.isEmpty()) return loadState(name, true);
   const QString chosen = userPrompts().openFileName(
-      {QStringLiteral("Load From *.cbs to current board..."), kStateFilter, QStringLiteral("cbs")});
+      {tr("Load From *.cbs to current board..."), stateFilter(), QStringLiteral("cbs")});
   if (chosen.isEmpty()) return false;
   name = chosen;
   if (!loadState(name, true)) return false;
-  logInfo(QStringLiteral("Game Loaded: ") + name);
+  logInfo(tr("Game Loaded: %1").arg(name));
   return true;
 }
 
 bool ChessBoard::saveState(const QString& name) {
   if (findDeadKing()) {
-    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("Chess State with King dead not Allowed to save."));
+    userPrompts().message(UserPrompts::Kind::Error, tr("Chess State with King dead not Allowed to save."));
     return false;
   }
   QString reason;
@@ -105,11 +105,11 @@ bool ChessBoard::saveState(const QString& name) {
 
 bool ChessBoard::saveStateAs() {
   if (findDeadKing()) {
-    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("Chess State with King dead not Allowed to save."));
+    userPrompts().message(UserPrompts::Kind::Error, tr("Chess State with King dead not Allowed to save."));
     return false;
   }
   const QString file =
-      userPrompts().saveFileName({QStringLiteral("Save Current Board as *.cbs"), kStateFilter, QStringLiteral("cbs")});
+      userPrompts().saveFileName({tr("Save Current Board as *.cbs"), stateFilter(), QStringLiteral("cbs")});
   if (file.isEmpty()) return false;
   QString reason;
   const bool written = writeBoardStateFile(file, board, sideToMove(), &reason);
@@ -118,25 +118,25 @@ bool ChessBoard::saveStateAs() {
   } else {
     // The old file, if any, is as it was: the write never replaced it.
     userPrompts().message(UserPrompts::Kind::Error, notWrittenText(file, reason));
-    logInfo(QStringLiteral("Game Not Saved: ") + file);
+    logInfo(tr("Game Not Saved: %1").arg(file));
   }
   return written;
 }
 
 bool ChessBoard::saveHistoryText() {
-  const QString file = userPrompts().saveFileName({QStringLiteral("Save Chess Move History as plain text..."),
-                                                   QStringLiteral("Plain History Text (*.txt)"),
+  const QString file = userPrompts().saveFileName({tr("Save Chess Move History as plain text..."),
+                                                   tr("Plain History Text (*.txt)"),
                                                    QStringLiteral("txt")});
   if (file.isEmpty()) return false;
   QString reason;
   if (!writeHistoryTextFile(file, historyLines(), &reason)) {
     // Not a silent success: the user chose a file and nothing was written.
     userPrompts().message(UserPrompts::Kind::Error, notWrittenText(file, reason));
-    logInfo(QStringLiteral("History Text Not Saved: ") + file);
+    logInfo(tr("History Text Not Saved: %1").arg(file));
     return true;
   }
-  userPrompts().message(UserPrompts::Kind::Information, file + QStringLiteral(" Saved."));
-  logInfo(QStringLiteral("History Text Saved: ") + file);
+  userPrompts().message(UserPrompts::Kind::Information, tr("%1 Saved.").arg(file));
+  logInfo(tr("History Text Saved: %1").arg(file));
   return true;
 }
 

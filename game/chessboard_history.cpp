@@ -75,20 +75,20 @@ void ChessBoard::clearCaptured() { capturedPieces.clear(); }
 void ChessBoard::undoMoves() {
   endReview();
   if (state.plyCount <= 0) {
-    logInfo(QStringLiteral("Back to Start. Undo N/A."));
+    logInfo(tr("Back to Start. Undo N/A."));
     return;
   }
   if (state.aiThinking()) {
-    logInfo(QStringLiteral("Undo Disabled When AI is Thinking..."));
+    logInfo(tr("Undo Disabled When AI is Thinking..."));
     return;
   }
   ++state.undoCount;
   if (state.undoCount >= 4) {
-    userPrompts().message(UserPrompts::Kind::Warning, QStringLiteral("Too many Undo-s. Sorry"));
-    logInfo(QStringLiteral("Only Maximum 3 UnDOs Per Game."));
+    userPrompts().message(UserPrompts::Kind::Warning, tr("Too many Undo-s. Sorry"));
+    logInfo(tr("Only Maximum 3 UnDOs Per Game."));
     return;
   }
-  logInfo(QStringLiteral("You Have Used %1 UnDO (%2 Left).").arg(state.undoCount).arg(3 - state.undoCount));
+  logInfo(tr("You Have Used %1 UnDO (%2 Left).").arg(state.undoCount).arg(3 - state.undoCount));
   const Side lastMover = static_cast<Side>(sideToMove() ^ 1);
   const int plies = !bothSidesAI() && isAISide(lastMover) ? 2 : 1;
   for (int i = 0; i < plies; ++i) {
@@ -103,7 +103,7 @@ void ChessBoard::undoMoves() {
     }
   }
   clearRulingMarks();
-  logInfo(QStringLiteral("Undo: %1 Ply.").arg(plies));
+  logInfo(tr("Undo: %1 Ply.").arg(plies));
 }
 
 bool ChessBoard::redoMove() {
@@ -120,21 +120,21 @@ bool ChessBoard::redoMove() {
 
 void ChessBoard::resetUndoLimit() {
   state.undoCount = 0;
-  logInfo(QStringLiteral("Undo Limit Reset."));
+  logInfo(tr("Undo Limit Reset."));
 }
 
 void ChessBoard::reverseBoard() {
   endReview();
   if (state.aiThinking()) {
-    logInfo(QStringLiteral("Reverse Disabled When AI is Thinking..."));
+    logInfo(tr("Reverse Disabled When AI is Thinking..."));
     return;
   }
   if (!state.active()) {
-    logInfo(QStringLiteral("Reverse Disabled When Game Disabled..."));
+    logInfo(tr("Reverse Disabled When Game Disabled..."));
     return;
   }
   if (isCheckmated(Top) || isCheckmated(Bottom)) {
-    logInfo(QStringLiteral("Reverse Disabled When The Game is Over."));
+    logInfo(tr("Reverse Disabled When The Game is Over."));
     return;
   }
   const auto swapColour = [](PieceCode c) -> PieceCode {

@@ -21,7 +21,7 @@ namespace tavoli {
 
 namespace {
 
-const QString kPgnFilter = QStringLiteral("Portable Game Notation (*.pgn)");
+QString pgnFilter() { return ChessBoard::tr("Portable Game Notation (*.pgn)"); }
 constexpr qint64 kMaxPgnFileSize = 16 * 1024 * 1024;
 
 }  // namespace
@@ -95,21 +95,21 @@ QString ChessBoard::pgnText() const {
 
 bool ChessBoard::savePgnDialog() {
   const QString file = userPrompts().saveFileName(
-      {QStringLiteral("Save the game as PGN"), kPgnFilter, QStringLiteral("pgn")});
+      {tr("Save the game as PGN"), pgnFilter(), QStringLiteral("pgn")});
   if (file.isEmpty()) return false;
   QString reason;
   if (!writeTextAtomically(file, pgnText(), &reason)) {
     userPrompts().message(UserPrompts::Kind::Error, notWrittenText(file, reason));
-    logInfo(QStringLiteral("PGN Not Saved: ") + file);
+    logInfo(tr("PGN Not Saved: %1").arg(file));
     return false;
   }
-  logInfo(QStringLiteral("PGN Saved: ") + file);
+  logInfo(tr("PGN Saved: %1").arg(file));
   return true;
 }
 
 bool ChessBoard::openPgnDialog(QString& name) {
   const QString chosen =
-      userPrompts().openFileName({QStringLiteral("Open a PGN game"), kPgnFilter, QStringLiteral("pgn")});
+      userPrompts().openFileName({tr("Open a PGN game"), pgnFilter(), QStringLiteral("pgn")});
   if (chosen.isEmpty()) return false;
   name = chosen;
   return openPgnFile(name);
@@ -117,14 +117,14 @@ bool ChessBoard::openPgnDialog(QString& name) {
 
 bool ChessBoard::openPgnFile(const QString& path) {
   const auto refuse = [this, &path](const QString& why) {
-    userPrompts().message(UserPrompts::Kind::Error, QStringLiteral("%1 cannot be opened: %2").arg(path, why));
-    logInfo(QStringLiteral("PGN Not Opened: ") + path);
+    userPrompts().message(UserPrompts::Kind::Error, tr("%1 cannot be opened: %2").arg(path, why));
+    logInfo(tr("PGN Not Opened: %1").arg(path));
     return false;
   };
   QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("it cannot be read."));
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return refuse(tr("it cannot be read."));
   const QByteArray bytes = file.read(kMaxPgnFileSize + 1);
-  if (bytes.size() > kMaxPgnFileSize) return refuse(QStringLiteral("it is larger than 16 MB."));
+  if (bytes.size() > kMaxPgnFileSize) return refuse(tr("it is larger than 16 MB."));
   const PgnFile read = readPgn(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!read.error.empty()) return refuse(QString::fromStdString(read.error) + QLatin1Char('.'));
 
@@ -137,21 +137,21 @@ bool ChessBoard::openPgnFile(const QString& path) {
         const QString value = QString::fromStdString(g.tag(name));
         return value.isEmpty() ? QStringLiteral("?") : value;
       };
-      items << QStringLiteral("%1. %2 - %3, %4 (%5 moves, %6)")
+      items << tr("%1. %2 - %3, %4 (%5 moves, %6)")
                    .arg(i + 1)
                    .arg(tag(g.tag("Red").empty() ? "White" : "Red"), tag("Black"), tag("Event"))
                    .arg(g.moves.size())
                    .arg(QString::fromStdString(g.result));
     }
     const int index = userPrompts().chooseItem(
-        QStringLiteral("The file holds %1 games. Which one?").arg(read.games.size()), items);
+        tr("The file holds %1 games. Which one?").arg(read.games.size()), items);
     if (index < 0 || static_cast<std::size_t>(index) >= read.games.size()) return false;
     chosen = static_cast<std::size_t>(index);
   }
   const PgnGame& game = read.games[chosen];
   if (!game.error.empty()) return refuse(QString::fromStdString(game.error) + QLatin1Char('.'));
   if (!startFromRecord(game.start, game.moves)) return false;
-  logInfo(QStringLiteral("PGN Opened: %1 (%2 plies)").arg(path).arg(game.moves.size()));
+  logInfo(tr("PGN Opened: %1 (%2 plies)").arg(path).arg(game.moves.size()));
   return true;
 }
 
@@ -191,7 +191,7 @@ QString ChessBoard::positionFen() const {
 void ChessBoard::copyPositionFen() {
   const QString fen = positionFen();
   QGuiApplication::clipboard()->setText(fen);
-  logInfo(QStringLiteral("Position Copied: ") + fen);
+  logInfo(tr("Position Copied: %1").arg(fen));
 }
 
 bool ChessBoard::pastePositionFen(const QString& text) {
@@ -200,12 +200,12 @@ bool ChessBoard::pastePositionFen(const QString& text) {
   if (!read.position) {
     const QString why = QString::fromStdString(read.error);
     userPrompts().message(UserPrompts::Kind::Warning,
-                          QStringLiteral("The pasted position cannot start a game: %1.").arg(why));
-    logInfo(QStringLiteral("Position Not Pasted: ") + why);
+                          tr("The pasted position cannot start a game: %1.").arg(why));
+    logInfo(tr("Position Not Pasted: %1").arg(why));
     return false;
   }
   if (!startFromRecord(*read.position, {})) return false;
-  logInfo(QStringLiteral("Position Pasted: ") + fen);
+  logInfo(tr("Position Pasted: %1").arg(fen));
   return true;
 }
 

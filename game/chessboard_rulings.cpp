@@ -16,28 +16,28 @@ namespace {
 constexpr int RulingMarkRole = Qt::UserRole + 7;
 
 QString sideName(Side side, bool revimg) {
-  return (side == Top) != revimg ? QStringLiteral("Blue") : QStringLiteral("Red");
+  return (side == Top) != revimg ? ChessBoard::tr("Blue") : ChessBoard::tr("Red");
 }
 
 QString movesSpan(const Ruling& r) {
-  return QStringLiteral("moves %1\u2013%2").arg(r.firstPly).arg(r.lastPly);
+  return ChessBoard::tr("moves %1\u2013%2").arg(r.firstPly).arg(r.lastPly);
 }
 
 // The line that says what happened, for the log and the dialog.
 QString rulingLine(const Ruling& r, bool revimg, int naturalLimit) {
   switch (r.kind) {
     case RulingKind::PerpetualCheck:
-      return QStringLiteral("%1 loses: perpetual check (%2).").arg(sideName(*r.loser, revimg), movesSpan(r));
+      return ChessBoard::tr("%1 loses: perpetual check (%2).").arg(sideName(*r.loser, revimg), movesSpan(r));
     case RulingKind::PerpetualChase:
-      return QStringLiteral("%1 loses: perpetual chase (%2).").arg(sideName(*r.loser, revimg), movesSpan(r));
+      return ChessBoard::tr("%1 loses: perpetual chase (%2).").arg(sideName(*r.loser, revimg), movesSpan(r));
     case RulingKind::Repetition:
       return r.bothForced
-                 ? QStringLiteral("Draw: the position repeated three times and both sides forced it (%1).")
+                 ? ChessBoard::tr("Draw: the position repeated three times and both sides forced it (%1).")
                        .arg(movesSpan(r))
-                 : QStringLiteral("Draw: the position repeated three times and neither side forced it (%1).")
+                 : ChessBoard::tr("Draw: the position repeated three times and neither side forced it (%1).")
                        .arg(movesSpan(r));
     case RulingKind::NaturalLimit:
-      return QStringLiteral("Draw: %1 moves by each side without a capture (%2).").arg(naturalLimit).arg(movesSpan(r));
+      return ChessBoard::tr("Draw: %1 moves by each side without a capture (%2).").arg(naturalLimit).arg(movesSpan(r));
     case RulingKind::None:
       break;
   }
@@ -75,11 +75,11 @@ bool ChessBoard::applyRulings() {
     // Step 1: the game ends as it does when a King is taken.
     state.gameActive.store(false, std::memory_order_relaxed);
     thinkButton->setEnabled(false);
-    setStatusText(1, QStringLiteral("Game Over!"));
+    setStatusText(1, tr("Game Over!"));
     // Step 2: the cycle's lines (not the natural limit's long stretch).
     markRulingRows(ruling);
     const QString line = rulingLine(ruling, settings_.revimg, settings_.naturalLimit);
-    userPrompts().message(UserPrompts::Kind::Information, QStringLiteral("Game Over: ") + line);
+    userPrompts().message(UserPrompts::Kind::Information, tr("Game Over: %1").arg(line));
     logInfo(line);
     return true;
   }
@@ -87,9 +87,9 @@ bool ChessBoard::applyRulings() {
   const Ruling ahead = currentRuling(2);
   if (ahead.loser && (ahead.kind == RulingKind::PerpetualCheck || ahead.kind == RulingKind::PerpetualChase)) {
     const QString warning =
-        QStringLiteral("Warning: %1 repeats by %2 (%3); once more and %1 loses.")
+        tr("Warning: %1 repeats by %2 (%3); once more and %1 loses.")
             .arg(sideName(*ahead.loser, settings_.revimg),
-                 QLatin1String(ahead.kind == RulingKind::PerpetualCheck ? "perpetual check" : "perpetual chase"),
+                 ahead.kind == RulingKind::PerpetualCheck ? tr("perpetual check") : tr("perpetual chase"),
                  movesSpan(ahead));
     logInfo(warning);
     setStatusText(1, warning);

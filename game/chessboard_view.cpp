@@ -27,6 +27,7 @@
 #include "game/boardaids.h"
 #include "game/filenumbers.h"
 #include "game/gamereview.h"
+#include "game/notation.h"
 #include "game/tchessimage.h"
 #include "game/vectorart.h"
 
@@ -56,7 +57,12 @@ class MoveLineDelegate : public QStyledItemDelegate {
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
-    const int column = item.fontMetrics.horizontalAdvance(QStringLiteral("000.Blue Elephant "));
+    // Wide enough for the longest piece name of the interface's language.
+    int column = 0;
+    for (PieceCode code = TopKing; code <= BottomSoldier; ++code) {
+      if (isPieceCode(code))
+        column = std::max(column, item.fontMetrics.horizontalAdvance(QStringLiteral("000.%1 ").arg(pieceName(code, false))));
+    }
     painter->save();
     painter->setFont(item.font);
     painter->setPen(
@@ -150,12 +156,12 @@ void ChessBoard::createViewControls() {
   evalBar->setObjectName(QStringLiteral("evalBar"));
   evalBar->setTextVisible(false);
   evalBar->setRange(0, 100);
-  evalBar->setToolTip(QStringLiteral("Thinking proceeding..."));
+  evalBar->setToolTip(tr("Thinking proceeding..."));
   evalBar->setStyleSheet(
       QStringLiteral("QProgressBar { background: #ff0000; border: 1px solid #404040; }"
                      "QProgressBar::chunk { background: #0000ff; }"));
 
-  thinkButton = new TControlBtn(QStringLiteral("Think"), owner_);
+  thinkButton = new TControlBtn(tr("Think"), owner_);
   thinkButton->setObjectName(QStringLiteral("thinkButton"));
   connect(thinkButton, &QPushButton::clicked, this, &ChessBoard::thinkButtonClick);
 
@@ -355,7 +361,7 @@ void ChessBoard::resetEvalBar() {
   evalBar->setRange(0, 100);
   evalBar->setValue(50);
   evalBar->setEnabled(true);
-  evalBar->setToolTip(QStringLiteral("Red is Amlost Equal to Blue."));
+  evalBar->setToolTip(tr("Red is Amlost Equal to Blue."));
 }
 
 int ChessBoard::evalBarPosition(std::int32_t score, bool revimg) {
@@ -369,9 +375,9 @@ int ChessBoard::evalBarPosition(std::int32_t score, bool revimg) {
 QString ChessBoard::evalBarHint(std::int32_t score, bool revimg) {
   const int position = evalBarPosition(score, revimg);
   const std::int32_t d = revimg ? -score : score;
-  if (d < 0) return QStringLiteral("[%1] Red seems better than Blue: %2").arg(score).arg(position - 50);
-  if (d > 0) return QStringLiteral("[%1] Blue seems better than Red: %2").arg(score).arg(50 - position);
-  return QStringLiteral("Red is Amlost Equal to Blue.");
+  if (d < 0) return tr("[%1] Red seems better than Blue: %2").arg(score).arg(position - 50);
+  if (d > 0) return tr("[%1] Blue seems better than Red: %2").arg(score).arg(50 - position);
+  return tr("Red is Amlost Equal to Blue.");
 }
 
 void ChessBoard::updateEvalBar() {
@@ -444,12 +450,12 @@ void ChessBoard::drawBoardLines(QPainter& painter) const {
 
 void ChessBoard::applyBoardImage(const QString& choice) {
   if (choice == QLatin1String("Default: White")) {
-    logInfo(QStringLiteral("Board Images: ") + choice);
+    logInfo(tr("Board Images: %1").arg(choice));
     boardImage->hide();
     riverImage->show();
     drawnBoard_ = true;
   } else if (choice == QLatin1String("Default: Map")) {
-    logInfo(QStringLiteral("Board Images: ") + choice);
+    logInfo(tr("Board Images: %1").arg(choice));
     boardImage->setPixmap(QPixmap::fromImage(resourceImage(kBoardResource, {556, 629}, "JPG")));
     boardImage->show();
     riverImage->hide();
@@ -462,20 +468,20 @@ void ChessBoard::applyBoardImage(const QString& choice) {
                          : suffix == QLatin1String(".JPG") || suffix == QLatin1String(".JPEG") ? "JPG"
                                                                                                : nullptr;
     if (format == nullptr || !file.isFile()) {
-      logInfo(QStringLiteral("Board Image Not Supported: Only BMP or JPEG: ") + choice);
+      logInfo(tr("Board Image Not Supported: Only BMP or JPEG: %1").arg(choice));
       return;
     }
     const QImage picture(choice, format);
     if (picture.isNull()) {
       // A damaged picture must not blank the board.
-      logInfo(QStringLiteral("Board Image Not Readable: ") + choice);
+      logInfo(tr("Board Image Not Readable: %1").arg(choice));
       return;
     }
     boardImage->setPixmap(QPixmap::fromImage(picture));
     boardImage->show();
     riverImage->hide();
     drawnBoard_ = false;
-    logInfo(QStringLiteral("Board Image Loaded: ") + choice);
+    logInfo(tr("Board Image Loaded: %1").arg(choice));
   }
   boardImage->lower();
   emit viewChanged();

@@ -25,7 +25,7 @@ class GameReview::Overlay : public QWidget {
   Overlay(ChessBoard& game, QWidget* parent) : QWidget(parent), game_(game) {
     setObjectName(QStringLiteral("reviewBoard"));
     setFocusPolicy(Qt::ClickFocus);
-    setToolTip(QStringLiteral("Reviewing the game: End returns to it."));
+    setToolTip(GameReview::tr("Reviewing the game: End returns to it."));
     hide();
   }
 
@@ -147,7 +147,7 @@ void GameReview::gameChanged() {
 }
 
 void GameReview::showStatus() {
-  game_.setStatusText(1, QStringLiteral("The board shows move %1 of %2. Press End to return to the game.")
+  game_.setStatusText(1, tr("The board shows move %1 of %2. Press End to return to the game.")
                              .arg(*shown_)
                              .arg(game_.history.size()));
 }

@@ -1,12 +1,23 @@
 #include "game/notation.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace tavoli {
 namespace {
 
-constexpr std::array<const char*, 8> KindWords = {"", "King", "Tank", "Horse", "Cannon", "Guard", "Elephant",
-                                                  "Soldier"};
+// Whole names, colour and kind together, so each language can order and
+// join the words its own way. Indexed by kind; row 0 is blue, row 1 red.
+constexpr std::array<std::array<const char*, 8>, 2> PieceNames = {{
+    {"", QT_TRANSLATE_NOOP("Notation", "Blue King"), QT_TRANSLATE_NOOP("Notation", "Blue Tank"),
+     QT_TRANSLATE_NOOP("Notation", "Blue Horse"), QT_TRANSLATE_NOOP("Notation", "Blue Cannon"),
+     QT_TRANSLATE_NOOP("Notation", "Blue Guard"), QT_TRANSLATE_NOOP("Notation", "Blue Elephant"),
+     QT_TRANSLATE_NOOP("Notation", "Blue Soldier")},
+    {"", QT_TRANSLATE_NOOP("Notation", "Red King"), QT_TRANSLATE_NOOP("Notation", "Red Tank"),
+     QT_TRANSLATE_NOOP("Notation", "Red Horse"), QT_TRANSLATE_NOOP("Notation", "Red Cannon"),
+     QT_TRANSLATE_NOOP("Notation", "Red Guard"), QT_TRANSLATE_NOOP("Notation", "Red Elephant"),
+     QT_TRANSLATE_NOOP("Notation", "Red Soldier")},
+}};
 
 QChar columnLetter(int x) { return QChar(static_cast<char16_t>(64 + x)); }
 QChar rowDigit(int y) { return QChar(static_cast<char16_t>(47 + y)); }
@@ -16,7 +27,9 @@ QChar rowDigit(int y) { return QChar(static_cast<char16_t>(47 + y)); }
 QString pieceName(PieceCode code, bool revimg) {
   if (!isPieceCode(code)) return {};
   const bool blue = (sideOf(code) == Top) != revimg;
-  return QLatin1String(blue ? "Blue " : "Red ") + QLatin1String(KindWords[kindOf(code)]);
+  // Without an installed catalogue (the command line, an English window)
+  // this is the English name itself.
+  return QCoreApplication::translate("Notation", PieceNames[blue ? 0 : 1][kindOf(code)]);
 }
 
 QString squareText(Square square) {

@@ -69,7 +69,7 @@ void ThinkingMachine::run() {
       if (target == TopKing || target == BottomKing) {
         chosen = list[static_cast<std::size_t>(i)];
         chosen.score = -INF;
-        log(QStringLiteral("King Killed Immediately."));
+        log(tr("King Killed Immediately."));
         break;
       }
     }
@@ -88,8 +88,8 @@ void ThinkingMachine::run() {
         ChessMan::isValidMove(book->from(), book->to(), board) && !banned(*book)) {
       chosen = makeMove(board.at(book->from()), book->from(), book->to(), -INF);
       const QString text = bookMoveText(book->from(), book->to());
-      post([c] { c->depthLabel->setText(QStringLiteral("Openbook database applied.")); });
-      log(QStringLiteral("OpenBook Move: ") + text);
+      post([c] { c->depthLabel->setText(tr("Openbook database applied.")); });
+      log(tr("OpenBook Move: %1").arg(text));
       outcome.fromBook = true;
     }
   }
@@ -97,7 +97,7 @@ void ThinkingMachine::run() {
   // Step 3: the move this AI played here before.
   if (chosen.piece == 0 && request_.cached) {
     chosen = *request_.cached;
-    log(QStringLiteral("Best Move Fetched From the Cache."));
+    log(tr("Best Move Fetched From the Cache."));
   }
 
   // Step 4: iterative deepening under the think timer.
@@ -107,7 +107,7 @@ void ThinkingMachine::run() {
       c->evalBar->setEnabled(true);
       c->evalBar->setRange(0, 100);
       c->evalBar->setValue(0);
-      c->evalBar->setToolTip(QStringLiteral("Thinking..."));
+      c->evalBar->setToolTip(tr("Thinking..."));
       c->thinkTimer->start();
       c->depthLabel->setText(QString());
       c->thinkButton->setEnabled(false);
@@ -160,12 +160,12 @@ void ThinkingMachine::run() {
     const std::int32_t depth = deepening.depth;
     int position = progress.position;
     if (depth == 256) position = 100;
-    const QString text = QStringLiteral("Depth: %1 + %2%").arg(depth - 2).arg(100 - position);
+    const QString text = tr("Depth: %1 + %2%").arg(depth - 2).arg(100 - position);
     post([c, text] {
       c->thinkTimer->stop();
       c->depthLabel->setText(text);
     });
-    log(QStringLiteral("AI: ") + text);
+    log(tr("AI: %1").arg(text));
     // A weaker step's move is final, as a shortcut's is, whatever its depth.
     outcome.depth = deepening.limited ? INF : depth;
   }

@@ -1,5 +1,6 @@
 #include "game/userprompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,7 +11,7 @@ namespace {
 
 UserPrompts* installed = nullptr;
 
-QString caption() { return QStringLiteral("Tavoli Chinese Chess"); }
+QString caption() { return QCoreApplication::translate("UserPrompts", "Tavoli Chinese Chess"); }
 
 }  // namespace
 

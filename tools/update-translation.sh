@@ -40,5 +40,5 @@ fi
 # numbers in the file, so edits elsewhere in the code leave it unchanged.
 cd "$root"
 exec "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h \
-  -I "$root" -source-language en -target-language "$lang" \
+  -I "$root" -I "$root/engine" -source-language en -target-language "$lang" \
   app game -ts "$ts"
