@@ -1471,7 +1471,7 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     </message>
     <message>
         <source>Allow Multiple Application</source>
-        <translation>允许同时运行多个程序</translation>
+        <translation>允许同时运行多个实例</translation>
     </message>
     <message>
         <source>classic</source>

@@ -1471,7 +1471,7 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     </message>
     <message>
         <source>Allow Multiple Application</source>
-        <translation>允許同時執行多個程式</translation>
+        <translation>允許同時開啟多個本程式</translation>
     </message>
     <message>
         <source>classic</source>
