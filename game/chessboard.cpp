@@ -47,6 +47,7 @@ ChessBoard::~ChessBoard() {
     takeOver(this);
   }
   ++runId_;
+  endEngines();
 }
 
 void ChessBoard::reseed() {
@@ -509,6 +510,10 @@ void ChessBoard::showHint(const ThinkOutcome& outcome) {
 }
 
 void ChessBoard::launchThinking(bool hint) {
+  if (!hint && isAISide(sideToMove()) && enginePlayer(sideToMove())) {
+    launchEngineTurn(sideToMove());
+    return;
+  }
   // A worker that has decided may still be leaving its body.
   if (state.thinkingThread) {
     state.thinkingThread->wait();
@@ -624,6 +629,12 @@ void ChessBoard::abandonTurn() {
     state.flags.aiThinking.store(false, std::memory_order_relaxed);
   }
   ++runId_;  // whatever the worker handed over is dropped
+  if (engineTurn_) {
+    // Its answer would come too late to count; a fresh start is cheaper
+    // than telling a late answer from the next one.
+    retireEngine(*engineTurn_);
+    engineTurn_.reset();
+  }
   if (!turnRunning_) return;
   turnRunning_ = false;
   thinkTimer->stop();

@@ -32,6 +32,7 @@
 #include "eval/varuvoeval.h"
 #include "game/boardgeometry.h"
 #include "game/boardlayout.h"
+#include "game/engineturn.h"
 #include "game/usersettingrecord.h"
 #include "records/movenotation.h"
 #include "search/chess_alphabeta.h"
@@ -55,6 +56,7 @@ class FileNumbers;
 class GameReview;
 class TChessImage;
 class ThinkingMachine;
+class UciClient;
 struct ThinkOutcome;
 struct Position;
 
@@ -160,6 +162,32 @@ class ChessBoard : public QObject {
   [[nodiscard]] bool isAISide(Side side) const { return side == Top ? settings_.blue : settings_.red; }
   [[nodiscard]] bool isHumanSide(Side side) const { return !isAISide(side); }
   [[nodiscard]] bool bothSidesAI() const { return settings_.blue && settings_.red; }
+
+  // ---- Other engines as players (chessboard_engines.cpp) ----
+  // The engine that plays `side` while that side is the AI's; none: our
+  // own AI plays it. An engine's turn runs where our AI's would (startTurn,
+  // Think, auto play), with the commands locked the same way; its answer is
+  // played as our AI's moves are. A crash, a hang past its time plus the
+  // grace, or an answer that is not a legal move ends the turn with a box
+  // naming the engine and leaves the game as it was; the next turn starts
+  // the engine afresh.
+  void setEnginePlayer(Side side, const std::optional<EnginePlayer>& player);
+  [[nodiscard]] const std::optional<EnginePlayer>& enginePlayer(Side side) const {
+    return engineSeats_[static_cast<std::size_t>(side)].player;
+  }
+  [[nodiscard]] bool engineTurnRunning() const { return turnRunning_ && engineTurn_.has_value(); }
+  // Stop during an engine's turn: the engine is asked for its move now,
+  // which is then played. False when no engine is thinking.
+  bool stopEngineTurn();
+  // Ends every engine process (quit, terminate after a second, kill)
+  // without waiting for any.
+  void endEngines();
+  // The running client of the engine playing `side`, if any (tests).
+  [[nodiscard]] UciClient* engineClient(Side side) const;
+  // How far past its time an engine's move may come (tests shorten it).
+  void setEngineMoveGrace(int ms) { engineMoveGrace_ = ms; }
+  // How long an engine may take to answer `uci` (tests shorten it).
+  void setEngineHandshakeTimeout(int ms) { engineHandshakeMs_ = ms; }
 
   // ---- Hints ----
   // Searches the position for the human side to move with the AI's own
@@ -349,6 +377,12 @@ class ChessBoard : public QObject {
   void playSound(const char* name);
   void launchThinking(bool hint = false);
   void showHint(const ThinkOutcome& outcome);
+  void launchEngineTurn(Side side);
+  void sendEngineTurn(Side side);
+  void engineAnswered(Side side, const QString& text);
+  void engineFailed(Side side, const QString& message);
+  void engineInfo(Side side, const QString& line);
+  void retireEngine(Side side);
   void autoPlayTurn();
   [[nodiscard]] bool gameDecided();
   void finishTurn(const ThinkOutcome& outcome);
@@ -391,6 +425,14 @@ class ChessBoard : public QObject {
   std::unique_ptr<ThinkOutcome> lastOutcome_;
   std::unique_ptr<GameReview> review_;
   std::uint64_t runId_ = 0;  // the current AI turn; queued calls of others are dropped
+  struct EngineSeat {
+    std::optional<EnginePlayer> player;
+    QPointer<UciClient> client;
+  };
+  std::array<EngineSeat, 2> engineSeats_;  // by side
+  std::optional<Side> engineTurn_;         // the side whose engine the running turn waits for
+  int engineMoveGrace_ = 2000;
+  int engineHandshakeMs_ = 5000;
 };
 
 }  // namespace tavoli

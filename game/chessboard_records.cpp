@@ -69,6 +69,7 @@ QString ChessBoard::pgnText() const {
   PgnRecord record;
   record.date = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
   const auto player = [this](Side side) {
+    if (isAISide(side) && enginePlayer(side)) return enginePlayer(side)->name.toStdString();
     return isAISide(side) ? QStringLiteral("Tavoli AI (%1 s a move)").arg(settings_.second).toStdString()
                           : std::string("Human");
   };

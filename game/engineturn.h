@@ -6,13 +6,26 @@
 // `bestmove` counts only when it names a legal move of the side to move.
 // Plain functions for the controller's engine turns and their tests.
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "board/types.h"
 
 namespace tavoli {
+
+// Another engine chosen to play a side: how to start it and what to set.
+struct EnginePlayer {
+  QString name;
+  QString path;
+  QStringList arguments;
+  int rankBase = 0;                // 0: ranks 0..9; 1: ranks 1..10
+  QMap<QString, QString> options;  // option name -> the user's value
+  int movetimeMs = 0;              // its own time a move; 0: the Level's
+  bool operator==(const EnginePlayer&) const = default;
+};
 
 [[nodiscard]] QString enginePositionCommand(const Board& start, Side firstMover, const std::vector<Move>& moves,
                                             Side redSide, int rankBase);

@@ -1,6 +1,10 @@
 #include "game/uciclient.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include "board/rules.h"
@@ -14,6 +18,14 @@ constexpr qsizetype kMaxPendingBytes = 1 << 20;  // a line longer than this is g
 bool isOptionKeyword(const QString& word) {
   return word == u"name" || word == u"type" || word == u"default" || word == u"min" || word == u"max" ||
          word == u"var";
+}
+
+// The parent of retired clients: the application's child, so whatever is
+// still running when the application object goes is killed by then.
+QObject* retiredClients() {
+  static QPointer<QObject> holder;
+  if (holder.isNull()) holder = new QObject(QCoreApplication::instance());
+  return holder;
 }
 
 QString programLabel(const QString& program) {
@@ -222,6 +234,36 @@ void UciClient::shutdown() {
   send(QStringLiteral("quit"));
   endTimer_->setProperty("terminated", false);
   endTimer_->start(kQuitGraceMs);
+}
+
+void UciClient::retire() {
+  disconnect(this, nullptr, nullptr, nullptr);
+  setParent(retiredClients());
+  if (process_->state() == QProcess::NotRunning) {
+    deleteLater();
+    return;
+  }
+  connect(this, &UciClient::ended, this, &QObject::deleteLater);
+  shutdown();
+}
+
+int UciClient::retiredCount() {
+  int running = 0;
+  for (const QObject* child : retiredClients()->children()) {
+    if (const auto* client = qobject_cast<const UciClient*>(child); client != nullptr && client->isRunning()) ++running;
+  }
+  return running;
+}
+
+bool UciClient::waitForRetired(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (retiredCount() > 0 && clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return retiredCount() == 0;
 }
 
 const UciOption* UciClient::option(const QString& name) const {

@@ -78,6 +78,15 @@ class UciClient : public QObject {
   // Ends the process without waiting: `quit`, a terminate after a second,
   // then a kill; ended() follows once it is gone.
   void shutdown();
+  // Hands the client over to the program (its parent becomes the
+  // application), disconnects whoever listened and shuts it down; it deletes
+  // itself once the process is gone. For an owner that goes away first.
+  void retire();
+  // Retired clients whose process has not ended yet.
+  [[nodiscard]] static int retiredCount();
+  // Runs events until every retired client has ended or `ms` have passed
+  // (for the program's end, after its windows are gone); true when none is left.
+  static bool waitForRetired(int ms);
 
   [[nodiscard]] State state() const { return state_; }
   [[nodiscard]] QString program() const { return program_; }

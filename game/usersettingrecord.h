@@ -56,6 +56,8 @@ struct userSetting {
   bool autoplay = false;   // an AI move is followed by the AI's next turn by itself
   bool rulings = false;   // repetitions and the natural limit end the game ("Asian rules"), else warn only
   int naturalLimit = 0;   // moves by each side without a capture that draw the game; 0: no limit
+  QString blueengine;     // the listed engine that plays the upper side when it is the AI's; empty: ours
+  QString redengine;      // the same for the lower side
 
   bool operator==(const userSetting&) const = default;
 };
