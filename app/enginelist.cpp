@@ -56,6 +56,29 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
       }
       e.rankBase = ranks.toInt();
     }
+    const QJsonValue arguments = o.value(QStringLiteral("arguments"));
+    if (!arguments.isUndefined()) {
+      if (!arguments.isArray()) {
+        error = QStringLiteral("Engine \"%1\" has arguments that are not a list.").arg(e.name);
+        return std::nullopt;
+      }
+      for (const QJsonValue& a : arguments.toArray()) {
+        if (!a.isString()) {
+          error = QStringLiteral("Engine \"%1\" has an argument that is not text.").arg(e.name);
+          return std::nullopt;
+        }
+        e.arguments.append(a.toString());
+      }
+    }
+    const QJsonValue movetime = o.value(QStringLiteral("movetime"));
+    if (!movetime.isUndefined()) {
+      const double ms = movetime.toDouble(-1);
+      if (!movetime.isDouble() || ms < 0 || ms > 3600000 || ms != static_cast<int>(ms)) {
+        error = QStringLiteral("Engine \"%1\" has a move time that is not a number of milliseconds.").arg(e.name);
+        return std::nullopt;
+      }
+      e.movetimeMs = static_cast<int>(ms);
+    }
     const QJsonValue options = o.value(QStringLiteral("options"));
     if (!options.isUndefined()) {
       if (!options.isObject()) {
@@ -82,6 +105,8 @@ QString EngineList::format(const QList<EngineEntry>& engines) {
     QJsonObject o;
     o.insert(QStringLiteral("name"), e.name);
     o.insert(QStringLiteral("path"), e.path);
+    o.insert(QStringLiteral("arguments"), QJsonArray::fromStringList(e.arguments));
+    if (e.movetimeMs > 0) o.insert(QStringLiteral("movetime"), e.movetimeMs);
     o.insert(QStringLiteral("ranks"), e.rankBase);
     QJsonObject options;
     for (auto it = e.options.begin(); it != e.options.end(); ++it) options.insert(it.key(), it.value());

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tavoli {
@@ -17,6 +18,8 @@ struct EngineEntry {
   QString path;
   int rankBase = 0;                 // 0: ranks 0..9 (h2e2); 1: ranks 1..10 (h3e3)
   QMap<QString, QString> options;   // option name -> value set by the user
+  QStringList arguments;            // given to the executable as they are (no shell)
+  int movetimeMs = 0;               // its time a move as a player; 0: the Level's
   bool operator==(const EngineEntry&) const = default;
 };
 

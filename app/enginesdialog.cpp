@@ -167,7 +167,7 @@ void EnginesDialog::startClient(const QString& path, Purpose purpose) {
   });
   connect(client, &UciClient::ranksProbed, this, [this, client, path](int rankBase) {
     if (client->state() == UciClient::State::Failed) return;  // failed() tells
-    EngineEntry entry{uniqueName(client->engineName()), path, rankBase < 0 ? 0 : rankBase, {}};
+    EngineEntry entry{uniqueName(client->engineName()), path, rankBase < 0 ? 0 : rankBase, {}, {}, 0};
     engines_.append(entry);
     endClient();
     list_->addItem(entry.name);

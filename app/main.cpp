@@ -6,6 +6,7 @@
 #include "app/singleinstance.h"
 #include "app/tmainform.h"
 #include "app/usersetting.h"
+#include "game/uciclient.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -26,14 +27,21 @@ int main(int argc, char* argv[]) {
       SingleInstance::Start::AlreadyRunning)
     return 0;
 
-  tavoli::TMainForm window;
-  QObject::connect(&instance, &tavoli::SingleInstance::activationRequested, &window,
-                   [&window] { tavoli::bringWindowForward(&window); });
-  window.show();
-  const QStringList args = QApplication::arguments();
-  if (args.size() > 1) {
-    const QString name = args.at(1).trimmed();
-    if (!name.isEmpty() && QFileInfo(name).isFile()) window.openGameFile(name);
+  int code = 0;
+  {
+    tavoli::TMainForm window;
+    QObject::connect(&instance, &tavoli::SingleInstance::activationRequested, &window,
+                     [&window] { tavoli::bringWindowForward(&window); });
+    window.show();
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+      const QString name = args.at(1).trimmed();
+      if (!name.isEmpty() && QFileInfo(name).isFile()) window.openGameFile(name);
+    }
+    code = QApplication::exec();
   }
-  return QApplication::exec();
+  // Other engines the window played with get their quit, terminate and kill
+  // (about two seconds at most) before the program ends.
+  tavoli::UciClient::waitForRetired(3000);
+  return code;
 }

@@ -35,6 +35,7 @@
 #include "app/chessabout.h"
 #include "app/chesstools.h"
 #include "app/enginelist.h"
+#include "app/engineplayers.h"
 #include "app/enginesdialog.h"
 #include "app/infopanelmenu.h"
 #include "app/recentfiles.h"
@@ -143,6 +144,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(c, &ChessBoard::commandsLocked, this, &TMainForm::lockCommands);
   connect(c, &ChessBoard::commandsUnlocked, this, &TMainForm::unlockCommands);
   connect(c, &ChessBoard::viewChanged, canvas_, qOverload<>(&QWidget::update));
+  enginePlayers_ = new EnginePlayers(*c, this);
+  connect(enginePlayers_, &EnginePlayers::logged, this, &TMainForm::logInfo);
+  enginePlayers_->apply();
   buildMenus();
   c->buildView(canvas_);
   setStatusBar(c->statusBar);
@@ -457,6 +461,7 @@ void TMainForm::buildSideMenu(QMenu* menu, bool upper) {
     ai->setChecked(on);
     human->setChecked(!on);
   });
+  enginePlayers_->extendSideMenu(menu, upper, ai);
 }
 
 void TMainForm::buildTopBar() {
@@ -718,6 +723,7 @@ void TMainForm::autoPlayCommand(bool checked) {
 }
 
 void TMainForm::stopCommand() {
+  if (controller_->stopEngineTurn()) return;  // its answer comes and is played
   controller_->abandonTurn();
   controller_->state.gameActive.store(true, std::memory_order_relaxed);
 }
@@ -736,6 +742,7 @@ void TMainForm::setStrength(int step) {
 }
 
 void TMainForm::setSidePlayer(bool upper, bool ai) {
+  enginePlayers_->clear(upper);
   (upper ? settings.blue : settings.red) = ai;
   writeSettingValue(upper ? QStringLiteral("blue") : QStringLiteral("red"));
   logInfo(upper ? (ai ? tr("Player-1: AI") : tr("Player-1: Human")) : (ai ? tr("Player-2: AI") : tr("Player-2: Human")));
@@ -746,6 +753,7 @@ void TMainForm::reverseBothCommand() {
   writeSettingValue(QStringLiteral("red"));
   settings.blue = !settings.blue;
   writeSettingValue(QStringLiteral("blue"));
+  enginePlayers_->swapSides();
   logInfo(tr("Player Interfaces Reversed."));
   logInfo(settings.blue ? tr("Player-1: AI") : tr("Player-1: Human"));
   logInfo(settings.red ? tr("Player-2: AI") : tr("Player-2: Human"));
@@ -910,6 +918,7 @@ void TMainForm::enginesCommand() {
     userPrompts().message(UserPrompts::Kind::Warning,
                           tr("The engines list cannot be saved.\n%1").arg(engines.errorString()));
   }
+  enginePlayers_->apply();  // a player's entry may have changed or gone
 }
 
 void TMainForm::donateCommand() { logInfo(tr("Donate: This build has no donation page.")); }
@@ -926,6 +935,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (controller_) controller_->endEngines();
   event->accept();
 }
 

@@ -24,6 +24,7 @@ namespace tavoli {
 class AnalysisPanel;
 class ChessBoard;
 class ChessTools;
+class EnginePlayers;
 class InfoPanelMenu;
 class RecentFiles;
 class UpdateChecker;
@@ -54,6 +55,7 @@ class TMainForm : public QMainWindow {
   [[nodiscard]] RecentFiles* recentFiles() const { return recent_; }
   [[nodiscard]] ChessTools* chessTools() const { return tools_; }
   [[nodiscard]] InfoPanelMenu* inforMenu() const { return inforMenu_; }
+  [[nodiscard]] EnginePlayers* enginePlayers() const { return enginePlayers_; }
   [[nodiscard]] QTextBrowser* browser() const { return browser_; }
 
   // ---- Commands ----
@@ -143,6 +145,7 @@ class TMainForm : public QMainWindow {
   ChessTools* tools_ = nullptr;
   QHash<QString, QAction*> actions_;
   UpdateChecker* updateChecker_ = nullptr;
+  EnginePlayers* enginePlayers_ = nullptr;
   std::unique_ptr<ChessBoard> controller_;
   bool closeConfirmed_ = false;
   QTimer* sizeTimer_ = nullptr;  // writes the size once a resize has settled

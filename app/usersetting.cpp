@@ -91,6 +91,8 @@ constexpr std::array kFields = {
     Field{"autoplay", &userSetting::autoplay, "false"},
     Field{"rulings", &userSetting::rulings, "true"},
     Field{"naturalLimit", &userSetting::naturalLimit, "60", 0, 999},
+    Field{"blueengine", &userSetting::blueengine, ""},
+    Field{"redengine", &userSetting::redengine, ""},
 };
 
 // The orders values are read and written in; every stored field is read,
@@ -110,6 +112,7 @@ constexpr std::array kLoadOrder = {
     "filenumbers",
     "autoplay",
     "rulings",      "naturalLimit",
+    "blueengine",   "redengine",
 };
 
 constexpr std::array kSaveOrder = {
@@ -156,6 +159,8 @@ constexpr std::array kSaveOrder = {
     "autoplay",
     "rulings",
     "naturalLimit",
+    "blueengine",
+    "redengine",
 };
 
 static_assert(kLoadOrder.size() == kFields.size());

@@ -85,8 +85,8 @@ TEST_F(Engines, TheListRoundTripsThroughTheDataFolder) {
   EXPECT_TRUE(list.engines().isEmpty());
 
   const QList<EngineEntry> engines = {
-      {"Fairy-Stockfish", "/usr/games/fairy-stockfish", 1, {{"Skill Level", "0"}, {"Hash", "64"}}},
-      {"Tavoli \"own\"", "/opt/tavoli cli/tavoli-cli", 0, {}},
+      {"Fairy-Stockfish", "/usr/games/fairy-stockfish", 1, {{"Skill Level", "0"}, {"Hash", "64"}}, {}, 0},
+      {"Tavoli \"own\"", "/opt/tavoli cli/tavoli-cli", 0, {}, {"uci", "--two words"}, 1500},
   };
   ASSERT_TRUE(list.save(engines)) << list.errorString().toStdString();
   EXPECT_FALSE(QFile::exists(list.fileName() + ".tmp"));
@@ -97,6 +97,13 @@ TEST_F(Engines, TheListRoundTripsThroughTheDataFolder) {
   ASSERT_NE(again.find("Fairy-Stockfish"), nullptr);
   EXPECT_EQ(again.find("Fairy-Stockfish")->options.value("Skill Level"), "0");
   EXPECT_EQ(again.find("Nobody"), nullptr);
+
+  // A list written before engines had arguments and move times still loads.
+  writeFile(list.fileName(), R"({"engines": [{"name": "Old", "path": "/old", "ranks": 1, "options": {}}]})");
+  ASSERT_TRUE(again.load()) << again.errorString().toStdString();
+  ASSERT_EQ(again.engines().size(), 1);
+  EXPECT_TRUE(again.engines()[0].arguments.isEmpty());
+  EXPECT_EQ(again.engines()[0].movetimeMs, 0);
 }
 
 TEST_F(Engines, ABadListIsRefusedWithItsReasonAndChangesNothing) {
@@ -113,9 +120,12 @@ TEST_F(Engines, ABadListIsRefusedWithItsReasonAndChangesNothing) {
       {"{\"engines\": [{\"name\": \"A\", \"path\": \"/a\", \"ranks\": 2}]}", "ranks other than 0 or 1"},
       {"{\"engines\": [{\"name\": \"A\", \"path\": \"/a\", \"options\": {\"Hash\": 16}}]}", "not text"},
       {"{\"engines\": [{\"name\": \"A\", \"path\": \"/a\", \"options\": []}]}", "not an object"},
+      {"{\"engines\": [{\"name\": \"A\", \"path\": \"/a\", \"arguments\": \"-x\"}]}", "arguments that are not a list"},
+      {"{\"engines\": [{\"name\": \"A\", \"path\": \"/a\", \"arguments\": [1]}]}", "argument that is not text"},
+      {"{\"engines\": [{\"name\": \"A\", \"path\": \"/a\", \"movetime\": -5}]}", "not a number of milliseconds"},
   };
   EngineList list;
-  const QList<EngineEntry> good = {{"Good", "/good", 0, {{"Hash", "16"}}}};
+  const QList<EngineEntry> good = {{"Good", "/good", 0, {{"Hash", "16"}}, {}, 0}};
   ASSERT_TRUE(list.save(good));
   const QString fileName = list.fileName();
   for (const Case& c : cases) {
@@ -133,11 +143,11 @@ TEST_F(Engines, ABadListIsRefusedWithItsReasonAndChangesNothing) {
 
 TEST_F(Engines, AFailedSaveKeepsTheEntriesAndTheOldFile) {
   EngineList list;
-  const QList<EngineEntry> good = {{"Good", "/good", 0, {}}};
+  const QList<EngineEntry> good = {{"Good", "/good", 0, {}, {}, 0}};
   ASSERT_TRUE(list.save(good));
   const QByteArray before = readFile(list.fileName());
   writeFile(home.filePath("blocker"), "x");
-  EXPECT_FALSE(list.save({{"New", "/new", 1, {}}}, home.filePath("blocker/Engines.json")));
+  EXPECT_FALSE(list.save({{"New", "/new", 1, {}, {}, 0}}, home.filePath("blocker/Engines.json")));
   EXPECT_FALSE(list.errorString().isEmpty());
   EXPECT_EQ(list.engines(), good);
   EXPECT_EQ(readFile(list.fileName()), before);
@@ -211,7 +221,7 @@ TEST_F(Engines, AProgramThatIsNotAXiangqiEngineIsRefusedWithAMessage) {
       {"echo 'option name UCI_Variant type combo default chess var chess'; echo uciok", "does not offer Xiangqi"},
   };
   for (const Case& c : cases) {
-    EnginesDialog dialog({{"Kept", "/kept", 0, {}}});
+    EnginesDialog dialog({{"Kept", "/kept", 0, {}, {}, 0}});
     dialog.setHandshakeTimeout(300);
     QSignalSpy answered(&dialog, &EnginesDialog::engineAnswered);
     if (dialog.busy()) {

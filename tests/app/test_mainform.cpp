@@ -29,11 +29,15 @@
 #include <utility>
 
 #include "app/analysispanel.h"
+#include "app/enginelist.h"
+#include "app/engineplayers.h"
 #include "app/recentfiles.h"
 #include "app/tmainform.h"
 #include "app/usersetting.h"
 #include "game/boardlayout.h"
 #include "game/chessboard.h"
+#include "game/tchessimage.h"
+#include "game/uciclient.h"
 #include "game/userprompts.h"
 #include "tests/app/answers.h"
 #include "tests/app/testhome.h"
@@ -127,6 +131,63 @@ TEST_F(MainWindow, GameCommandsAreLockedWhileTheAIThinks) {
   EXPECT_EQ(c->state.plyCount, 1);
   for (const char* name : {"New1", "Undo1", "Redo1", "Exit1"}) EXPECT_TRUE(window->action(name)->isEnabled()) << name;
   EXPECT_TRUE(logged("1.Blue " + c->historyLines().first().section('.', 1).section(' ', 1)));
+}
+
+// A listed engine chosen in the upper side's menu plays that side; closing
+// the window ends its process, even one deaf to quit and to terminate.
+TEST_F(MainWindow, AnEngineChosenInTheSideMenuPlaysAndEndsWithTheWindow) {
+  EngineList list;
+  EngineEntry engine;
+  engine.name = "Table Engine";
+  engine.path = TAVOLI_FAKE_ENGINE;
+  engine.arguments = QStringList{"deaf", "play", "1:h9g7"};
+  engine.movetimeMs = 200;
+  ASSERT_TRUE(list.save({engine}));
+  open();
+  QMenu* upper = window->action("Blue1")->menu();
+  ASSERT_NE(upper, nullptr);
+  emit upper->aboutToShow();
+  QAction* ai = window->action("AI2");
+  QAction* choice = nullptr;
+  for (QAction* a : upper->actions())
+    if (a->text() == "Table Engine") choice = a;
+  ASSERT_NE(choice, nullptr);
+  EXPECT_TRUE(ai->isChecked());
+  EXPECT_FALSE(choice->isChecked());
+  choice->trigger();
+  EXPECT_EQ(settings.blueengine, "Table Engine");
+  EXPECT_TRUE(settings.blue);
+  EXPECT_TRUE(logged("Player-1: Table Engine"));
+  emit upper->aboutToShow();
+  EXPECT_FALSE(ai->isChecked());
+  for (QAction* a : upper->actions()) {
+    if (a->text() == "Table Engine") {
+      EXPECT_TRUE(a->isChecked());
+    }
+  }
+
+  TChessImage* cannon = c->controlAt(Square{8, 8});
+  ASSERT_NE(cannon, nullptr);
+  c->movePiece(cannon, Square{5, 8}, false);
+  EXPECT_FALSE(window->action("New1")->isEnabled());
+  ASSERT_TRUE(waitForAI());
+  EXPECT_TRUE(window->action("New1")->isEnabled());
+  ASSERT_EQ(c->state.plyCount, 2);
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join('\n').toStdString();
+  const qint64 pid = c->engineClient(Top)->processId();
+  ASSERT_GT(pid, 0);
+
+  answers.yes = true;
+  window->close();
+  window.reset();
+  EXPECT_TRUE(UciClient::waitForRetired(5000));
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+
+  // Back to our AI: the engine's name goes with it.
+  open();
+  window->setSidePlayer(true, true);
+  EXPECT_TRUE(settings.blueengine.isEmpty());
+  EXPECT_FALSE(c->enginePlayer(Top).has_value());
 }
 
 TEST_F(MainWindow, EscapeAsksBeforeClosing) {
