@@ -90,7 +90,7 @@ void EnginePlayers::choose(bool upper, const QString& name) {
   engineSetting(upper) = name;
   writeSettingValue(engineSettingName(upper));
   apply();
-  emit logged((upper ? QStringLiteral("Player-1: ") : QStringLiteral("Player-2: ")) + name);
+  emit logged(upper ? tr("Player-1: %1").arg(name) : tr("Player-2: %1").arg(name));
 }
 
 void EnginePlayers::clear(bool upper) {

@@ -139,7 +139,7 @@ void ChessBoard::engineAnswered(Side side, const QString& text) {
   if (movePiece(control, move.to(), true)) {
     logInfo(tr("%1 (%2)").arg(moveText(state.plyCount, makeMove(move.piece, move.from(), move.to(), 0), settings_.revimg),
                               player.name));
-    if (captured != 0) logInfo(QStringLiteral("Killed: ") + pieceName(captured, settings_.revimg));
+    if (captured != 0) logInfo(tr("Killed: %1").arg(pieceName(captured, settings_.revimg)));
   }
   const bool playOn = !afterAIMove();
   state.flags.aiThinking.store(false, std::memory_order_relaxed);
