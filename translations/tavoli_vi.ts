@@ -634,7 +634,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>Think</source>
-        <translation>Suy nghĩ</translation>
+        <translation>Máy đi</translation>
     </message>
     <message>
         <source>Red is Amlost Equal to Blue.</source>
@@ -1176,7 +1176,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>Think</source>
-        <translation>Suy nghĩ</translation>
+        <translation>Máy đi</translation>
     </message>
     <message>
         <source>UnDo</source>
@@ -1711,7 +1711,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>No book file named: the built-in lines are loaded.</source>
-        <translation>Chưa chọn tệp sách: đã nạp các thế khai cuộc có sẵn.</translation>
+        <translation>Chưa chọn tệp: dùng sách có sẵn.</translation>
     </message>
     <message>
         <source>Openbook Not Found.</source>
