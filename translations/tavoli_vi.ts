@@ -664,6 +664,34 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
         <source>Board Image Loaded: %1</source>
         <translation>Đã nạp hình bàn cờ: %1</translation>
     </message>
+    <message>
+        <source>%1 is asked to move now.</source>
+        <translation>Đã yêu cầu %1 đi ngay.</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 đang suy nghĩ...</translation>
+    </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>Đang khởi động %1...</translation>
+    </message>
+    <message>
+        <source>%1: depth %2</source>
+        <translation>%1: độ sâu %2</translation>
+    </message>
+    <message>
+        <source>The engine %1 answered %2, which this board cannot play.</source>
+        <translation>Engine %1 trả lời %2, nước mà bàn cờ này không đi được.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The engine stopped the game.</source>
+        <translation>Engine đã dừng ván cờ.</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessTools</name>
@@ -737,6 +765,29 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     <message>
         <source>The caption in row %1 starts with &quot;#&quot; or &quot;;&quot;, which mark comments in the list.</source>
         <translation>Tên hiển thị ở hàng %1 bắt đầu bằng &quot;#&quot; hoặc &quot;;&quot;, là các ký tự đánh dấu chú thích trong danh sách.</translation>
+    </message>
+</context>
+<context>
+    <name>tavoli::EnginePlayers</name>
+    <message>
+        <source>The engine %1 is no longer listed; our AI plays its side.</source>
+        <translation>Engine %1 không còn trong danh sách; máy của chương trình sẽ cầm bên đó.</translation>
+    </message>
+    <message>
+        <source>The engines list cannot be read (%1); our AI plays the side of %2.</source>
+        <translation>Không đọc được danh sách engine (%1); máy của chương trình sẽ cầm bên của %2.</translation>
+    </message>
+    <message>
+        <source>No engines listed (Tools &gt; Engines...)</source>
+        <translation>Chưa có engine nào (Công cụ &gt; Engine...)</translation>
+    </message>
+    <message>
+        <source>Player-1: %1</source>
+        <translation>Người chơi 1: %1</translation>
+    </message>
+    <message>
+        <source>Player-2: %1</source>
+        <translation>Người chơi 2: %1</translation>
     </message>
 </context>
 <context>
