@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -22,8 +23,26 @@ namespace tavoli {
 
 namespace {
 
-// The variant is ours to choose, not the user's.
-bool shownInTable(const UciOption& o) { return o.name.compare(QStringLiteral("UCI_Variant"), Qt::CaseInsensitive) != 0; }
+// The variant is ours to choose, not the user's; Fairy-Stockfish's
+// Protocol switches it away from UCI, after which it no longer understands us.
+bool shownInTable(const UciOption& o) {
+  return o.name.compare(QStringLiteral("UCI_Variant"), Qt::CaseInsensitive) != 0 &&
+         o.name.compare(QStringLiteral("Protocol"), Qt::CaseInsensitive) != 0;
+}
+
+// Arguments as one line: each quoted when it holds a space or a quote, so
+// that splitting the line gives them back.
+QString argumentsLine(const QStringList& arguments) {
+  QStringList parts;
+  for (QString a : arguments) {
+    if (a.isEmpty() || a.contains(QLatin1Char(' ')) || a.contains(QLatin1Char('"'))) {
+      a.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
+      a = QLatin1Char('"') + a + QLatin1Char('"');
+    }
+    parts << a;
+  }
+  return parts.join(QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -33,6 +52,8 @@ EnginesDialog::EnginesDialog(const QList<EngineEntry>& engines, QWidget* parent)
       list_(new QListWidget(this)),
       path_(new QLabel(this)),
       ranks_(new QComboBox(this)),
+      arguments_(new QLineEdit(this)),
+      movetime_(new QSpinBox(this)),
       table_(new QTableWidget(0, 3, this)),
       status_(new QLabel(this)),
       add_(new QPushButton(tr("&Add..."), this)),
@@ -41,6 +62,14 @@ EnginesDialog::EnginesDialog(const QList<EngineEntry>& engines, QWidget* parent)
   setWindowTitle(tr("Engines"));
   list_->setObjectName(QStringLiteral("engineList"));
   ranks_->setObjectName(QStringLiteral("ranks"));
+  arguments_->setObjectName(QStringLiteral("arguments"));
+  arguments_->setToolTip(tr("Given to the program when it starts; quote an argument that holds spaces."));
+  movetime_->setObjectName(QStringLiteral("movetime"));
+  movetime_->setRange(0, 600000);
+  movetime_->setSingleStep(100);
+  movetime_->setSuffix(tr(" ms"));
+  movetime_->setSpecialValueText(tr("The Level's seconds"));
+  movetime_->setToolTip(tr("How long the engine thinks a move when it plays a side."));
   table_->setObjectName(QStringLiteral("optionsTable"));
   status_->setObjectName(QStringLiteral("status"));
   add_->setObjectName(QStringLiteral("add"));
@@ -63,6 +92,14 @@ EnginesDialog::EnginesDialog(const QList<EngineEntry>& engines, QWidget* parent)
     const int i = currentIndex();
     if (i >= 0 && index >= 0) engines_[i].rankBase = index;
   });
+  connect(arguments_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const int i = currentIndex();
+    if (i >= 0) engines_[i].arguments = QProcess::splitCommand(text);
+  });
+  connect(movetime_, &QSpinBox::valueChanged, this, [this](int ms) {
+    const int i = currentIndex();
+    if (i >= 0) engines_[i].movetimeMs = ms;
+  });
   connect(add_, &QPushButton::clicked, this, &EnginesDialog::addEngine);
   connect(remove_, &QPushButton::clicked, this, &EnginesDialog::removeCurrent);
 
@@ -76,7 +113,9 @@ EnginesDialog::EnginesDialog(const QList<EngineEntry>& engines, QWidget* parent)
   auto* details = new QVBoxLayout;
   auto* form = new QFormLayout;
   form->addRow(tr("Program:"), path_);
+  form->addRow(tr("Arguments:"), arguments_);
   form->addRow(tr("Ranks:"), ranks_);
+  form->addRow(tr("Move time:"), movetime_);
   details->addLayout(form);
   details->addWidget(table_, 1);
 
@@ -192,7 +231,8 @@ void EnginesDialog::startClient(const QString& path, Purpose purpose) {
   });
   status_->setText(purpose == Purpose::Add ? tr("Starting %1...").arg(QFileInfo(path).fileName())
                                            : tr("Reading the options of %1...").arg(QFileInfo(path).fileName()));
-  client->start(path);
+  const int i = currentIndex();
+  client->start(path, purpose == Purpose::ReadOptions && i >= 0 ? engines_[i].arguments : QStringList());
 }
 
 void EnginesDialog::endClient() {
@@ -209,8 +249,12 @@ void EnginesDialog::showCurrent() {
   const int i = currentIndex();
   remove_->setEnabled(i >= 0);
   ranks_->setEnabled(i >= 0);
+  arguments_->setEnabled(i >= 0);
+  movetime_->setEnabled(i >= 0);
   if (i < 0) {
     path_->clear();
+    const QSignalBlocker block(arguments_);
+    arguments_->clear();
     table_->setRowCount(0);
     return;
   }
@@ -219,6 +263,12 @@ void EnginesDialog::showCurrent() {
   {
     const QSignalBlocker block(ranks_);
     ranks_->setCurrentIndex(e.rankBase);
+    const QSignalBlocker blockTime(movetime_);
+    movetime_->setValue(e.movetimeMs);
+  }
+  {
+    const QSignalBlocker block(arguments_);
+    arguments_->setText(argumentsLine(e.arguments));
   }
   if (known_.contains(e.path)) {
     fillOptions();

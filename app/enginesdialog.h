@@ -18,6 +18,8 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -35,6 +37,8 @@ class EnginesDialog : public QDialog {
   [[nodiscard]] QListWidget* list() const { return list_; }
   [[nodiscard]] QTableWidget* optionsTable() const { return table_; }
   [[nodiscard]] QComboBox* ranks() const { return ranks_; }
+  [[nodiscard]] QLineEdit* arguments() const { return arguments_; }
+  [[nodiscard]] QSpinBox* movetime() const { return movetime_; }
   [[nodiscard]] QString statusText() const;
   // True while an engine is being started or asked.
   [[nodiscard]] bool busy() const { return !client_.isNull(); }
@@ -64,6 +68,8 @@ class EnginesDialog : public QDialog {
   QListWidget* list_;
   QLabel* path_;
   QComboBox* ranks_;
+  QLineEdit* arguments_;
+  QSpinBox* movetime_;
   QTableWidget* table_;
   QLabel* status_;
   QPushButton* add_;

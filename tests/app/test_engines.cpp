@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -70,6 +71,7 @@ class Engines : public ::testing::Test {
                   "echo 'option name Style type combo default Normal var Solid var Normal var Risky'; "
                   "echo 'option name EvalFile type string default <empty>'; "
                   "echo 'option name Clear Hash type button'; "
+                  "echo 'option name Protocol type combo default uci var uci var xboard'; "
                   "echo uciok",
                   "h3e3");
   }
@@ -166,7 +168,7 @@ TEST_F(Engines, AddingAnEngineListsItWithItsRanksAndEditableOptions) {
   EXPECT_EQ(dialog.ranks()->currentIndex(), 1);
   EXPECT_TRUE(dialog.engines()[0].options.isEmpty());
 
-  // Every option but the variant, each with an editor of its kind.
+  // Every option but the variant and the protocol, each with an editor of its kind.
   QTableWidget* table = dialog.optionsTable();
   ASSERT_EQ(table->rowCount(), 5);
   auto* skill = table->findChild<QSpinBox*>("Skill Level");
@@ -180,6 +182,11 @@ TEST_F(Engines, AddingAnEngineListsItWithItsRanksAndEditableOptions) {
   style->setCurrentText("Risky");
   style->setCurrentText("Normal");  // back to the default: not kept
   dialog.ranks()->setCurrentIndex(0);
+  EXPECT_EQ(table->findChild<QComboBox*>("Protocol"), nullptr);
+  dialog.arguments()->setText(R"(--threads 2 "a file.nnue")");
+  dialog.movetime()->setValue(1500);
+  EXPECT_EQ(dialog.engines()[0].arguments, QStringList({"--threads", "2", "a file.nnue"}));
+  EXPECT_EQ(dialog.engines()[0].movetimeMs, 1500);
   const QMap<QString, QString> expected = {{"Skill Level", "3"}, {"Ponder", "true"}};
   EXPECT_EQ(dialog.engines()[0].options, expected);
   EXPECT_EQ(dialog.engines()[0].rankBase, 0);
@@ -199,6 +206,8 @@ TEST_F(Engines, AddingAnEngineListsItWithItsRanksAndEditableOptions) {
   EXPECT_EQ(skillAgain->value(), 3);
   EXPECT_TRUE(again.optionsTable()->findChild<QCheckBox*>("Ponder")->isChecked());
   EXPECT_EQ(again.ranks()->currentIndex(), 0);
+  EXPECT_EQ(again.arguments()->text(), R"(--threads 2 "a file.nnue")");
+  EXPECT_EQ(again.movetime()->value(), 1500);
 
   // A second copy gets a name of its own; Remove drops the chosen one.
   answers.fileName = richEngine();
