@@ -664,6 +664,34 @@ AI detect death is disabled and Forced-defence is ticked...</source>
         <source>Board Image Loaded: %1</source>
         <translation>棋盘图片已载入：%1</translation>
     </message>
+    <message>
+        <source>%1 is asked to move now.</source>
+        <translation>已要求 %1 立即走棋。</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 正在思考...</translation>
+    </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>正在启动 %1...</translation>
+    </message>
+    <message>
+        <source>%1: depth %2</source>
+        <translation>%1：深度 %2</translation>
+    </message>
+    <message>
+        <source>The engine %1 answered %2, which this board cannot play.</source>
+        <translation>引擎 %1 给出了 %2，但这个棋盘上无法走这步棋。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The engine stopped the game.</source>
+        <translation>引擎中止了棋局。</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessTools</name>
@@ -737,6 +765,29 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>The caption in row %1 starts with &quot;#&quot; or &quot;;&quot;, which mark comments in the list.</source>
         <translation>第 %1 行的标题以“#”或“;”开头，而列表用它们来标记注释。</translation>
+    </message>
+</context>
+<context>
+    <name>tavoli::EnginePlayers</name>
+    <message>
+        <source>The engine %1 is no longer listed; our AI plays its side.</source>
+        <translation>引擎 %1 已不在列表中；改由本程序的电脑走这一方。</translation>
+    </message>
+    <message>
+        <source>The engines list cannot be read (%1); our AI plays the side of %2.</source>
+        <translation>无法读取引擎列表（%1）；改由本程序的电脑代替 %2 走棋。</translation>
+    </message>
+    <message>
+        <source>No engines listed (Tools &gt; Engines...)</source>
+        <translation>没有已添加的引擎（工具 &gt; 引擎...）</translation>
+    </message>
+    <message>
+        <source>Player-1: %1</source>
+        <translation>棋手 1：%1</translation>
+    </message>
+    <message>
+        <source>Player-2: %1</source>
+        <translation>棋手 2：%1</translation>
     </message>
 </context>
 <context>
@@ -824,6 +875,30 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>(an action, no value)</source>
         <translation>（操作，没有值）</translation>
+    </message>
+    <message>
+        <source>Given to the program when it starts; quote an argument that holds spaces.</source>
+        <translation>启动程序时传给它的参数；含空格的参数请加引号。</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source>The Level&apos;s seconds</source>
+        <translation>按级别的秒数</translation>
+    </message>
+    <message>
+        <source>How long the engine thinks a move when it plays a side.</source>
+        <translation>引擎执一方对弈时每步的思考时间。</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Move time:</source>
+        <translation>每步时间：</translation>
     </message>
 </context>
 <context>

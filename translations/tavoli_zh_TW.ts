@@ -664,6 +664,34 @@ AI detect death is disabled and Forced-defence is ticked...</source>
         <source>Board Image Loaded: %1</source>
         <translation>棋盤圖片已載入：%1</translation>
     </message>
+    <message>
+        <source>%1 is asked to move now.</source>
+        <translation>已要求 %1 立即走棋。</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 正在思考...</translation>
+    </message>
+    <message>
+        <source>Starting %1...</source>
+        <translation>正在啟動 %1...</translation>
+    </message>
+    <message>
+        <source>%1: depth %2</source>
+        <translation>%1：深度 %2</translation>
+    </message>
+    <message>
+        <source>The engine %1 answered %2, which this board cannot play.</source>
+        <translation>引擎 %1 給出了 %2，但這個棋盤上無法走這步棋。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The engine stopped the game.</source>
+        <translation>引擎中止了棋局。</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessTools</name>
@@ -737,6 +765,29 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>The caption in row %1 starts with &quot;#&quot; or &quot;;&quot;, which mark comments in the list.</source>
         <translation>第 %1 列的標題以「#」或「;」開頭，而清單用它們來標示註解。</translation>
+    </message>
+</context>
+<context>
+    <name>tavoli::EnginePlayers</name>
+    <message>
+        <source>The engine %1 is no longer listed; our AI plays its side.</source>
+        <translation>引擎 %1 已不在清單中；改由本程式的電腦走這一方。</translation>
+    </message>
+    <message>
+        <source>The engines list cannot be read (%1); our AI plays the side of %2.</source>
+        <translation>無法讀取引擎清單（%1）；改由本程式的電腦代替 %2 走棋。</translation>
+    </message>
+    <message>
+        <source>No engines listed (Tools &gt; Engines...)</source>
+        <translation>沒有已新增的引擎（工具 &gt; 引擎...）</translation>
+    </message>
+    <message>
+        <source>Player-1: %1</source>
+        <translation>棋手 1：%1</translation>
+    </message>
+    <message>
+        <source>Player-2: %1</source>
+        <translation>棋手 2：%1</translation>
     </message>
 </context>
 <context>
@@ -824,6 +875,30 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>(an action, no value)</source>
         <translation>（動作，沒有值）</translation>
+    </message>
+    <message>
+        <source>Given to the program when it starts; quote an argument that holds spaces.</source>
+        <translation>啟動程式時傳給它的參數；含空格的參數請加上引號。</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source>The Level&apos;s seconds</source>
+        <translation>依級別的秒數</translation>
+    </message>
+    <message>
+        <source>How long the engine thinks a move when it plays a side.</source>
+        <translation>引擎執一方對弈時每步的思考時間。</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>參數：</translation>
+    </message>
+    <message>
+        <source>Move time:</source>
+        <translation>每步時間：</translation>
     </message>
 </context>
 <context>
