@@ -876,6 +876,30 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
         <source>(an action, no value)</source>
         <translation>(một thao tác, không có giá trị)</translation>
     </message>
+    <message>
+        <source>Given to the program when it starts; quote an argument that holds spaces.</source>
+        <translation>Truyền cho chương trình khi khởi động; đặt trong dấu ngoặc kép tham số có chứa dấu cách.</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>The Level&apos;s seconds</source>
+        <translation>Theo số giây của Cấp độ</translation>
+    </message>
+    <message>
+        <source>How long the engine thinks a move when it plays a side.</source>
+        <translation>Thời gian engine nghĩ cho mỗi nước khi cầm một bên.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Tham số:</translation>
+    </message>
+    <message>
+        <source>Move time:</source>
+        <translation>Thời gian mỗi nước:</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::GameReview</name>
