@@ -42,10 +42,11 @@ constexpr std::array commands = {
             "                                   at a step 1..8 of the strength ladder (default 8, full)",
             cmdGo},
     Command{"analyse",
-            "analyse <pos | FEN> [--moves \"M1 M2 ...\"] [--depth D] [--seconds T] [--seed S]\n"
+            "analyse <pos | FEN | PGN file> [--moves \"M1 M2 ...\"] [--game N] [--depth D] [--seconds T] [--seed S]\n"
             "                                   per finished iteration: depth, score, nodes, nps and the\n"
-            "                                   principal line (default depth 6); with --moves one line\n"
-            "                                   per move: ply, move, scores before and after, best, mark",
+            "                                   principal line (default depth 6); with --moves or a PGN\n"
+            "                                   file one line per move: ply, move, scores before and\n"
+            "                                   after, best, mark",
             cmdAnalyse},
     Command{"judge",
             "judge <pos> [--limit N] [moves ...]\n                                   each move's nature (check, chase, idle) "

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cctype>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,9 +20,11 @@
 #include "commands.h"
 #include "eval/varuvoeval.h"
 #include "position.h"
+#include "records/pgn.h"
 #include "search/booknotation.h"
 #include "search/chess_alphabeta.h"
 #include "search/deepening.h"
+#include "search/gameanalysis.h"
 #include "search/random.h"
 #include "search/strength.h"
 #include "search/scorereport.h"
@@ -290,73 +295,39 @@ int cmdGo(const Args& args, std::ostream& out, std::ostream& err) {
 
 namespace {
 
-// One position of a game searched to `depth` (or for `seconds`): the best
-// move and its reported score for the side to move, in centipawns with a
-// mate counted as 10000 less its moves. No legal move is a loss at once.
-struct GameStep {
-  Move best{};
-  ReportedScore score;
-  std::int32_t centipawns = 0;
-};
-
-GameStep searchStep(Searcher& s, const Position& p, std::uint32_t seed, std::int32_t depth, std::uint64_t seconds) {
-  GameStep step;
-  if (legalMoves(p.board, p.sideToMove).empty()) {
-    step.score = ReportedScore{true, 0};
-    step.centipawns = -10000;
-    return step;
+// The game in a PGN file (`number` counts from 1), or why there is none.
+std::string readPgnGame(const std::string& path, std::uint64_t number, Position& start, std::vector<Move>& moves) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot read '" + path + "'";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const PgnFile file = readPgn(text);
+  if (!file.error.empty()) return path + ": " + file.error;
+  if (number > file.games.size()) {
+    return path + " holds " + std::to_string(file.games.size()) + " game(s), not " + std::to_string(number);
   }
-  class Last : public DeepeningObserver {
-   public:
-    Last(SearchFlags& f, std::int32_t limit, const Position& position)
-        : flags(f), maxDepth(limit), scores(position.board, position.sideToMove) {}
-    void iterationFinished(const IterationReport& i) override {
-      if (i.best.piece != 0) {
-        std::vector<Move> line = i.line;
-        if (line.empty()) line.push_back(i.best);
-        step.best = i.best;
-        step.score = scores.report(i.best.score, i.depth, line);
-      }
-      if (i.depth >= maxDepth) flags.stopSearch.store(true, std::memory_order_relaxed);
-    }
-    GameStep step;
-
-   private:
-    SearchFlags& flags;
-    std::int32_t maxDepth;
-    ScoreReporter scores;
-  };
-  s.startTurn(seed, p.sideToMove);
-  Last last(s.engine.getFlags(), depth, p);
-  {
-    std::optional<ThinkTimer> timer;
-    if (seconds > 0) timer.emplace(s.engine.getFlags(), std::chrono::milliseconds(seconds * 10));
-    deepen(s.engine, p.board, &last);
-  }
-  step = last.step;
-  if (step.score.mate) {
-    const std::int32_t n = step.score.value > 0 ? step.score.value : -step.score.value;
-    step.centipawns = (step.score.value > 0 ? 1 : -1) * (10000 - n);
-  } else {
-    step.centipawns = step.score.value;
-  }
-  return step;
+  const PgnGame& game = file.games[number - 1];
+  if (!game.error.empty()) return path + ", game " + std::to_string(number) + ", " + game.error;
+  start = game.start;
+  moves = game.moves;
+  return {};
 }
 
-// The marks of a move by how many centipawns it lost against the best one.
-const char* markFor(std::int32_t loss) {
-  if (loss >= 300) return "??";
-  if (loss >= 100) return "?";
-  if (loss >= 50) return "?!";
-  return "";
+bool isPgnName(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == ".pgn";
 }
 
 }  // namespace
 
 int cmdAnalyse(const Args& args, std::ostream& out, std::ostream& err) {
   constexpr const char* usage =
-      "usage: tavoli-cli analyse <pos | FEN> [--moves \"M1 M2 ...\"] [--depth D] [--seconds T] [--seed S]";
+      "usage: tavoli-cli analyse <pos | FEN | PGN file> [--moves \"M1 M2 ...\"] [--game N] [--depth D] "
+      "[--seconds T] [--seed S]";
   std::string movesArg;
+  bool haveMoves = false;
+  std::uint64_t gameNumber = 0;
   std::string posArg;
   std::uint64_t maxDepth = 6;
   std::uint64_t seconds = 0;  // 0: only the depth ends the analysis
@@ -370,54 +341,71 @@ int cmdAnalyse(const Args& args, std::ostream& out, std::ostream& err) {
       if (!parseNumber(v, 0, 4294967295u, seed)) return std::string("seed must be a number from 0 to 4294967295");
     } else if (a == "--moves") {
       movesArg = v;
+      haveMoves = true;
+    } else if (a == "--game") {
+      if (!parseNumber(v, 1, 100000, gameNumber)) return std::string("--game needs a game number from 1");
     } else {
       return "unknown option '" + a + "'";
     }
     return std::string();
   });
   if (!error.empty()) return fail(err, error);
-  // A bare FEN is taken too, as other programs print it.
-  PositionResult r = parsePositionArg(posArg);
-  if (!r.position) {
-    FenResult fen = parseFen(posArg);
-    if (!fen.position) return fail(err, r.error);
-    r.position = fen.position;
-  }
-  const Position& p = *r.position;
-
-  if (!movesArg.empty()) {
-    // The whole game: every move checked first, so bad input prints nothing else.
-    std::vector<Position> positions{p};
-    std::vector<Move> played;
+  std::optional<Position> startPosition;
+  std::vector<Move> played;
+  const bool pgn = isPgnName(posArg);
+  if (pgn) {
+    if (haveMoves) return fail(err, "--moves goes with a position; a PGN file brings its own moves");
+    Position start;
+    if (std::string why = readPgnGame(posArg, std::max<std::uint64_t>(gameNumber, 1), start, played); !why.empty())
+      return fail(err, why);
+    startPosition = start;
+  } else {
+    if (gameNumber > 0) return fail(err, "--game goes with a PGN file");
+    // A bare FEN is taken too, as other programs print it.
+    PositionResult r = parsePositionArg(posArg);
+    if (!r.position) {
+      FenResult fen = parseFen(posArg);
+      if (!fen.position) return fail(err, r.error);
+      r.position = fen.position;
+    }
+    startPosition = r.position;
+    // Every move checked first, so bad input prints nothing else.
+    Position now = *startPosition;
     std::istringstream words(movesArg);
     std::string word;
     while (words >> word) {
-      const Position& now = positions.back();
       const std::optional<Move> m = legalMoveFor(now.board, now.sideToMove, word);
       if (!m) return fail(err, "move " + std::to_string(played.size() + 1) + " '" + word + "' is not legal here");
       played.push_back(*m);
-      Position next = now;
-      applyMove(next.board, *m);
-      next.sideToMove = static_cast<Side>(now.sideToMove ^ 1);
-      positions.push_back(next);
+      applyMove(now.board, *m);
+      now.sideToMove = static_cast<Side>(now.sideToMove ^ 1);
     }
+  }
+  const Position& p = *startPosition;
+
+  if (pgn || haveMoves) {
+    // The whole game. The keys are drawn once from the seed, as a turn of
+    // `go` draws them; every position is searched with the same ones.
     auto s = std::make_unique<Searcher>(SearchOptions{});
-    std::vector<GameStep> steps;
-    for (const Position& at : positions) {
-      steps.push_back(searchStep(*s, at, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(maxDepth), seconds));
+    s->startTurn(static_cast<std::uint32_t>(seed), p.sideToMove);
+    const std::vector<Position> positions = gamePositions(p, played);
+    const std::vector<PositionKey> keys = gamePositionKeys(positions);
+    std::vector<PositionScore> scores;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      s->engine.getFlags().stopSearch.store(false);
+      s->engine.getFlags().aiThinking.store(true);
+      std::optional<ThinkTimer> timer;
+      if (seconds > 0) timer.emplace(s->engine.getFlags(), std::chrono::milliseconds(seconds * 10));
+      scores.push_back(scorePosition(s->engine, positions[i], std::span(keys).first(i),
+                                     static_cast<std::int32_t>(maxDepth)));
     }
+    const std::vector<MoveVerdict> verdicts = judgeMoves(played, scores);
     const auto cp = [](std::int32_t v) { return (v >= 0 ? "+" : "") + std::to_string(v); };
-    for (std::size_t i = 0; i < played.size(); ++i) {
-      // Both scores from the mover's side: before, and after the move played.
-      const std::int32_t before = steps[i].centipawns;
-      const std::int32_t after = -steps[i + 1].centipawns;
-      const bool best = steps[i].best.piece != 0 && steps[i].best.from() == played[i].from() &&
-                        steps[i].best.to() == played[i].to();
-      const std::int32_t loss = best ? 0 : std::max(0, before - after);
-      out << (i + 1) << ' ' << uciMoveText(played[i]) << " before " << cp(before) << " after " << cp(after)
-          << " best " << (steps[i].best.piece != 0 ? uciMoveText(steps[i].best) : std::string("-"));
-      const char* mark = markFor(loss);
-      if (*mark != '\0') out << ' ' << mark;
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+      const MoveVerdict& v = verdicts[i];
+      out << (i + 1) << ' ' << uciMoveText(played[i]) << " before " << cp(v.before) << " after " << cp(v.after)
+          << " best " << (v.best.piece != 0 ? uciMoveText(v.best) : std::string("-"));
+      if (v.mark != MoveMark::None) out << ' ' << markText(v.mark);
       out << '\n';
     }
     return ExitOk;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <vector>
+#include <unistd.h>
 #include <string>
 
 #include "cli_run.h"
@@ -124,6 +127,25 @@ TEST(CliAnalyse, AGameGetsOneLinePerMoveAndTheHungChariotIsMarked) {
   EXPECT_EQ(m[1], "4");
   EXPECT_EQ(m[5], "b7b1");
   EXPECT_FALSE(m[6].matched) << "the best move has no mark";
+}
+
+TEST(CliAnalyse, APgnGameIsAnalysedLikeTheSameMovesGiven) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("tavoli-cli-analyse-" + std::to_string(::getpid()) + ".pgn");
+  {
+    std::ofstream out(file);
+    out << "[Event \"Hung Chariot\"]\n[Format \"ICCS\"]\n\n1. A0-A1 H9-G7 2. A1-B1 B7-B1 *\n";
+  }
+  const CliRun pgn = run({"analyse", file.string(), "--depth", "4"});
+  ASSERT_EQ(pgn.status, ExitOk) << pgn.err;
+  EXPECT_EQ(pgn.out, run({"analyse", "startpos", "--moves", "a0a1 h9g7 a1b1 b7b1", "--depth", "4"}).out);
+  for (const Args& bad : {Args{"analyse", file.string(), "--moves", "a0a1"}, Args{"analyse", file.string(), "--game", "2"},
+                          Args{"analyse", "startpos", "--game", "1"}, Args{"analyse", "/nonexistent/game.pgn"}}) {
+    const CliRun r = run(bad);
+    EXPECT_EQ(r.status, ExitBadInput) << bad[1];
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(r.err.empty());
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(CliGo, IterationsAndTheRootSearchSayTheProvenScoreAndTheLine) {
