@@ -10,6 +10,7 @@
 #include "board/rules.h"
 #include "game/analysistext.h"
 #include "game/chessboard.h"
+#include "game/gameanalysis.h"
 #include "game/gamereview.h"
 
 namespace tavoli {
@@ -95,13 +96,15 @@ AnalysisPanel::Target AnalysisPanel::currentTarget() const {
 
 void AnalysisPanel::follow() {
   if (!active_ || game_.isNull()) return;
-  // The AI's own turn (or a hint) has the machine to itself.
-  if (game_->state.aiThinking()) {
+  // The AI's own turn (or a hint) has the machine to itself, and so has
+  // the whole-game analysis.
+  const bool gameAnalysed = game_->gameAnalysis().running();
+  if (game_->state.aiThinking() || gameAnalysed) {
     if (!paused_) {
       analysis_.stop();
       analysed_.reset();
       paused_ = true;
-      status_->setText(tr("Paused while the AI thinks."));
+      status_->setText(gameAnalysed ? tr("Paused while the game is analysed.") : tr("Paused while the AI thinks."));
     }
     return;
   }

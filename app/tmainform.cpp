@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "app/analysispanel.h"
+#include "app/gameanalysisdock.h"
 #include "app/appinfo.h"
 #include "app/changeslog.h"
 #include "app/chessabout.h"
@@ -46,6 +47,7 @@
 #include "app/usersetting.h"
 #include "game/boardlayout.h"
 #include "game/chessboard.h"
+#include "game/gameanalysis.h"
 #include "game/gamereview.h"
 #include "game/userprompts.h"
 #include "search/openingbook.h"
@@ -151,6 +153,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   c->buildView(canvas_);
   setStatusBar(c->statusBar);
   connect(c->historyList, &QWidget::customContextMenuRequested, this, &TMainForm::showHistoryMenu);
+  gameAnalysisDock_ = new GameAnalysisDock(*c, c->statusBar, this);
+  gameAnalysisDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+  addDockWidget(Qt::RightDockWidgetArea, gameAnalysisDock_);
+  gameAnalysisDock_->hide();
+  connect(gameAnalysisDock_, &GameAnalysisDock::logged, this, &TMainForm::logInfo);
   infor_->raise();
   if (settings.revimg) c->swapPieceImages(true);
 
@@ -238,6 +245,7 @@ TMainForm::~TMainForm() {
   // lent out still exist.
   if (updateChecker_ != nullptr) updateChecker_->waitForFinished();
   if (analysisPanel_ != nullptr) analysisPanel_->setActive(false);
+  if (controller_) controller_->gameAnalysis().cancel();
   if (controller_) controller_->abandonTurn();
   controller_.reset();
 }
@@ -389,6 +397,7 @@ void TMainForm::buildMenus() {
   actions_.insert(analysis->objectName(), analysis);
   tools->addAction(analysis);
   connect(analysis, &QAction::toggled, analysisPanel_, &AnalysisPanel::setActive);
+  addCommand(tools, QStringLiteral("AnalyseGame1"), tr("Analyse &Game..."), &TMainForm::analyseGameCommand);
   addCommand(tools, QStringLiteral("Engines1"), tr("&Engines..."), &TMainForm::enginesCommand);
   addCommand(tools, QStringLiteral("Configurations1"), tr("&Configurations"),
              &TMainForm::configurationsCommand);
@@ -714,6 +723,16 @@ void TMainForm::thinkCommand() {
 }
 
 void TMainForm::hintCommand() { controller_->requestHint(); }
+
+void TMainForm::analyseGameCommand() {
+  // Deeper is slower: a position at depth 8 takes some seconds on a small machine.
+  const QList<std::int32_t> depths{6, 4, 8};
+  const int chosen = userPrompts().chooseItem(
+      tr("Search every position of the game to which depth?"),
+      {tr("Depth 6 (a few minutes for a long game)"), tr("Depth 4 (quick)"), tr("Depth 8 (slow)")});
+  if (chosen < 0 || chosen >= depths.size()) return;
+  if (gameAnalysisDock_->start(depths[chosen]) && analysisPanel_ != nullptr) analysisPanel_->follow();
+}
 
 void TMainForm::autoPlayCommand(bool checked) {
   settings.autoplay = checked;

@@ -25,6 +25,7 @@ class AnalysisPanel;
 class ChessBoard;
 class ChessTools;
 class EnginePlayers;
+class GameAnalysisDock;
 class InfoPanelMenu;
 class RecentFiles;
 class UpdateChecker;
@@ -50,6 +51,7 @@ class TMainForm : public QMainWindow {
   [[nodiscard]] QPlainTextEdit* infor() const { return infor_; }
   [[nodiscard]] QWidget* canvas() const { return canvas_; }
   [[nodiscard]] AnalysisPanel* analysisPanel() const { return analysisPanel_; }
+  [[nodiscard]] GameAnalysisDock* gameAnalysisDock() const { return gameAnalysisDock_; }
   [[nodiscard]] QToolBar* topBar() const { return topBar_; }
   [[nodiscard]] UpdateChecker* updateChecker() const { return updateChecker_; }
   [[nodiscard]] RecentFiles* recentFiles() const { return recent_; }
@@ -73,6 +75,9 @@ class TMainForm : public QMainWindow {
   void reverseCommand();
   void thinkCommand();
   void hintCommand();
+  // Tools > Analyse Game...: the whole game searched position by position
+  // on a worker thread, its moves marked and its evaluation drawn.
+  void analyseGameCommand();
   void stopCommand();
   void autoPlayCommand(bool checked);
   void setLevel(int seconds);
@@ -132,6 +137,7 @@ class TMainForm : public QMainWindow {
 
   QWidget* canvas_ = nullptr;
   AnalysisPanel* analysisPanel_ = nullptr;
+  GameAnalysisDock* gameAnalysisDock_ = nullptr;
   QToolBar* topBar_ = nullptr;
   QPlainTextEdit* infor_ = nullptr;
   QMenu* boardImagesMenu_ = nullptr;

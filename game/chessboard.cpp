@@ -14,6 +14,7 @@
 #include "board/kings.h"
 #include "game/analysistext.h"
 #include "game/boardaids.h"
+#include "game/gameanalysis.h"
 #include "game/gamereview.h"
 #include "board/rules.h"
 #include "game/handover.h"
@@ -35,6 +36,7 @@ ChessBoard::ChessBoard(QPoint origin, QSize pitch, const userSetting& record, QO
   state.plyCount = 0;
   state.firstMover = settings_.whoseTurn ? Top : Bottom;
   board = InitialBoard;
+  gameAnalysis_ = new GameAnalysis([this] { return state.aiThinking(); }, this);
 }
 
 ChessBoard::~ChessBoard() {
@@ -558,6 +560,7 @@ void ChessBoard::launchThinking(bool hint) {
   turnRunning_ = true;
   hintTurn_ = hint;
   emit commandsLocked();
+  gameAnalysis_->followAI();
 
   auto* thread = new ThinkingMachine(this, std::move(request));
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -53,6 +53,7 @@ namespace tavoli {
 
 class BoardAids;
 class FileNumbers;
+class GameAnalysis;
 class GameReview;
 class TChessImage;
 class ThinkingMachine;
@@ -260,6 +261,12 @@ class ChessBoard : public QObject {
   // Back to the game before a game command; nothing when not reviewing.
   void endReview();
 
+  // ---- Whole-game analysis (gameanalysis.h) ----
+  // Its marks show on the move list's lines; a new game, a load or an undo
+  // clears them.
+  [[nodiscard]] GameAnalysis& gameAnalysis() { return *gameAnalysis_; }
+  [[nodiscard]] const GameAnalysis& gameAnalysis() const { return *gameAnalysis_; }
+
   // ---- The view ----
   // Moves and sizes every control of the view for `layout` (the window's
   // canvas was resized) and redraws the pictures at the new size; the game
@@ -424,6 +431,7 @@ class ChessBoard : public QObject {
   QString hintText_;
   std::unique_ptr<ThinkOutcome> lastOutcome_;
   std::unique_ptr<GameReview> review_;
+  GameAnalysis* gameAnalysis_ = nullptr;  // a child: its worker is joined as the controller goes
   std::uint64_t runId_ = 0;  // the current AI turn; queued calls of others are dropped
   struct EngineSeat {
     std::optional<EnginePlayer> player;

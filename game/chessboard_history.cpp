@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "game/boardstate.h"
+#include "game/gameanalysis.h"
 #include "game/chessboard.h"
 #include "game/gamereview.h"
 #include "game/notation.h"
@@ -35,6 +36,7 @@ bool ChessBoard::popHistory(Move& move) {
   --state.plyCount;
   move = history.back().move;
   history.pop_back();
+  gameAnalysis_->clear();
   clearHint();
   return true;
 }
@@ -66,6 +68,8 @@ bool ChessBoard::restoreCaptured(const Move& move, std::int32_t ply) {
 }
 
 void ChessBoard::clearHistory() {
+  // Before the keys are redrawn: the analysis's worker reads them.
+  gameAnalysis_->clear();
   history.clear();
   clearHint();
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "game/chessboard.h"
@@ -26,6 +27,7 @@
 #include "board/rules.h"
 #include "game/boardaids.h"
 #include "game/filenumbers.h"
+#include "game/gameanalysis.h"
 #include "game/gamereview.h"
 #include "game/notation.h"
 #include "game/tchessimage.h"
@@ -40,37 +42,70 @@ namespace {
 // proportional font does not give.
 class MoveLineDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // `markOf` answers the whole-game analysis's mark of a line ("?!", "?",
+  // "??" or nothing). It is drawn at the line's right end, not kept in the
+  // item, so the line's text (what is copied and saved) stays as it was and
+  // a rebuilt list shows the marks at once.
+  MoveLineDelegate(QObject* parent, std::function<QString(int)> markOf)
+      : QStyledItemDelegate(parent), markOf_(std::move(markOf)) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const qsizetype tab = item.text.indexOf(QLatin1Char('\t'));
-    if (tab < 0) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    const QString name = item.text.left(tab);
-    const QString squares = item.text.mid(tab + 1);
-    item.text.clear();
     const QWidget* widget = item.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
-    // Wide enough for the longest piece name of the interface's language.
-    int column = 0;
-    for (PieceCode code = TopKing; code <= BottomSoldier; ++code) {
-      if (isPieceCode(code))
-        column = std::max(column, item.fontMetrics.horizontalAdvance(QStringLiteral("000.%1 ").arg(pieceName(code, false))));
+    const QString mark = markOf_ ? markOf_(index.row()) : QString();
+    const int markWidth = mark.isEmpty() ? 0 : item.fontMetrics.horizontalAdvance(QStringLiteral("??")) + 4;
+    const qsizetype tab = item.text.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+      if (markWidth == 0) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+      }
+      // Room for the mark: the text is cut short with an ellipsis before it.
+      item.rect.adjust(0, 0, -markWidth, 0);
+      style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+      QStyleOptionViewItem rest = option;
+      rest.rect.setLeft(item.rect.right() + 1);
+      initStyleOption(&rest, index);
+      rest.text.clear();
+      style->drawControl(QStyle::CE_ItemViewItem, &rest, painter, widget);
+    } else {
+      const QString name = item.text.left(tab);
+      const QString squares = item.text.mid(tab + 1);
+      item.text.clear();
+      style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+      // Wide enough for the longest piece name of the interface's language.
+      int column = 0;
+      for (PieceCode code = TopKing; code <= BottomSoldier; ++code) {
+        if (isPieceCode(code))
+          column = std::max(column, item.fontMetrics.horizontalAdvance(QStringLiteral("000.%1 ").arg(pieceName(code, false))));
+      }
+      painter->save();
+      painter->setFont(item.font);
+      painter->setPen(
+          item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+      painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
+      painter->drawText(text.adjusted(column, 0, -markWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, squares);
+      painter->restore();
     }
+    if (markWidth == 0) return;
     painter->save();
-    painter->setFont(item.font);
-    painter->setPen(
-        item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
-    painter->drawText(text.adjusted(column, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, squares);
+    QFont bold = item.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    // Darker the worse: a blunder in red, a mistake in orange, an inaccuracy in brown.
+    const QColor colour = mark == QLatin1String("??") ? QColor(200, 0, 0)
+                          : mark == QLatin1String("?") ? QColor(214, 110, 0)
+                                                       : QColor(140, 100, 30);
+    painter->setPen(item.state & QStyle::State_Selected ? item.palette.color(QPalette::HighlightedText) : colour);
+    painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, mark);
     painter->restore();
   }
+
+ private:
+  std::function<QString(int)> markOf_;
 };
 
 // White is the pictures' transparent colour. Making it transparent before
@@ -150,7 +185,9 @@ void ChessBoard::createViewControls() {
   historyList = new QListWidget(owner_);
   historyList->setObjectName(QStringLiteral("historyList"));
   historyList->setContextMenuPolicy(Qt::CustomContextMenu);
-  historyList->setItemDelegate(new MoveLineDelegate(historyList));
+  historyList->setItemDelegate(
+      new MoveLineDelegate(historyList, [this](int row) { return gameAnalysis_->markText(row); }));
+  connect(gameAnalysis_, &GameAnalysis::resultChanged, historyList->viewport(), qOverload<>(&QWidget::update));
 
   evalBar = new QProgressBar(owner_);
   evalBar->setObjectName(QStringLiteral("evalBar"));
