@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -243,7 +244,20 @@ void GameAnalysisDock::ended(bool finished) {
   progress_->hide();
   cancel_->hide();
   if (!finished || game_.isNull()) return;
-  show();
+  if (isHidden()) {
+    show();
+    // The window grows by the dock, when the screen has room, so the board
+    // keeps its size.
+    QWidget* main = parentWidget();
+    if (main != nullptr && !isFloating() && !main->isMaximized() && !main->isFullScreen() && main->screen() != nullptr) {
+      const QRect room = main->screen()->availableGeometry();
+      const int frame = main->frameGeometry().width() - main->width();
+      const int width = std::min(main->width() + sizeHint().width(), room.width() - frame);
+      main->resize(width, main->height());
+      const int overhang = main->frameGeometry().left() + width + frame - 1 - room.right();
+      if (overhang > 0) main->move(std::max(room.left(), main->frameGeometry().left() - overhang), main->y());
+    }
+  }
   raise();
   emit logged(tr("Game analysed. %1").arg(summaryText()));
 }

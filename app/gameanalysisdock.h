@@ -44,7 +44,7 @@ class EvaluationGraph : public QWidget {
   // Where the point for `index` is drawn, for tests and clicks.
   [[nodiscard]] QPointF pointAt(int index) const;
 
-  [[nodiscard]] QSize sizeHint() const override { return {300, 160}; }
+  [[nodiscard]] QSize sizeHint() const override { return {280, 160}; }
   [[nodiscard]] QSize minimumSizeHint() const override { return {160, 90}; }
 
  signals:
