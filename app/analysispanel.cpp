@@ -1,5 +1,6 @@
 #include "app/analysispanel.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/enginelist.h"
 #include "board/rules.h"
 #include "game/analysistext.h"
 #include "game/chessboard.h"
@@ -31,6 +33,9 @@ AnalysisPanel::AnalysisPanel(ChessBoard& game, QWidget* parent)
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(4, 4, 4, 4);
+  analyst_ = new QComboBox(body);
+  analyst_->setObjectName(QStringLiteral("Analyst"));
+  analyst_->setToolTip(tr("Who analyses: our own search or one of the engines of Tools > Engines..."));
   status_ = new QLabel(body);
   status_->setWordWrap(true);
   lines_ = new QTreeWidget(body);
@@ -47,6 +52,7 @@ AnalysisPanel::AnalysisPanel(ChessBoard& game, QWidget* parent)
   line_->setObjectName(QStringLiteral("AnalysisLine"));
   line_->setWordWrap(true);
   line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(analyst_);
   layout->addWidget(status_);
   layout->addWidget(line_);
   layout->addWidget(lines_, 1);
@@ -57,11 +63,68 @@ AnalysisPanel::AnalysisPanel(ChessBoard& game, QWidget* parent)
   poll_->setInterval(kFollowMs);
   connect(poll_, &QTimer::timeout, this, &AnalysisPanel::follow);
   connect(&analysis_, &PositionAnalysis::iterationFinished, this, &AnalysisPanel::show);
+  connect(&engineAnalysis_, &EngineAnalysis::iterationFinished, this, &AnalysisPanel::show);
+  connect(&engineAnalysis_, &EngineAnalysis::failed, this, [this](const QString& message) {
+    analysed_.reset();
+    status_->setText(message);
+    // Back to our own search rather than starting a failing engine again
+    // at every tick.
+    analyst_->setCurrentIndex(0);
+  });
+  reloadEngines();
+  connect(analyst_, &QComboBox::currentIndexChanged, this, [this] {
+    stopAll();
+    analysed_.reset();
+    lines_->clear();
+    line_->clear();
+    follow();
+  });
   connect(&analysis_, &PositionAnalysis::finished, this,
           [this] { status_->setText(tr("%1 Done.").arg(status_->text())); });
 }
 
-AnalysisPanel::~AnalysisPanel() { analysis_.stop(); }
+AnalysisPanel::~AnalysisPanel() {
+  analysis_.stop();
+  engineAnalysis_.end();
+}
+
+void AnalysisPanel::reloadEngines() {
+  const QString chosen = analyst_->currentIndex() > 0 ? analyst_->currentText() : QString();
+  EngineList list;
+  engines_.clear();
+  if (list.load()) {
+    for (const EngineEntry& e : list.engines()) {
+      EnginePlayer p;
+      p.name = e.name;
+      p.path = e.path;
+      p.arguments = e.arguments;
+      p.rankBase = e.rankBase;
+      p.options = e.options;
+      engines_.append(p);
+    }
+  }
+  const QSignalBlocker block(analyst_);
+  analyst_->clear();
+  analyst_->addItem(tr("Our engine"));
+  for (const EnginePlayer& p : engines_) analyst_->addItem(p.name);
+  const int again = chosen.isEmpty() ? 0 : analyst_->findText(chosen);
+  analyst_->setCurrentIndex(again < 0 ? 0 : again);
+  if (again <= 0 && !chosen.isEmpty()) {
+    stopAll();
+    analysed_.reset();
+  }
+}
+
+std::optional<EnginePlayer> AnalysisPanel::chosenEngine() const {
+  const int i = analyst_->currentIndex() - 1;
+  if (i < 0 || i >= engines_.size()) return std::nullopt;
+  return engines_[i];
+}
+
+void AnalysisPanel::stopAll() {
+  analysis_.stop();
+  engineAnalysis_.stop();
+}
 
 void AnalysisPanel::setActive(bool on) {
   active_ = on;
@@ -71,6 +134,7 @@ void AnalysisPanel::setActive(bool on) {
   } else {
     poll_->stop();
     analysis_.stop();
+    engineAnalysis_.end();
     analysed_.reset();
     status_->setText(tr("Stopped."));
   }
@@ -101,7 +165,7 @@ void AnalysisPanel::follow() {
   const bool gameAnalysed = game_->gameAnalysis().running();
   if (game_->state.aiThinking() || gameAnalysed) {
     if (!paused_) {
-      analysis_.stop();
+      stopAll();
       analysed_.reset();
       paused_ = true;
       status_->setText(gameAnalysed ? tr("Paused while the game is analysed.") : tr("Paused while the AI thinks."));
@@ -111,7 +175,7 @@ void AnalysisPanel::follow() {
   paused_ = false;
   Target target = currentTarget();
   if (analysed_ && *analysed_ == target) return;
-  analysis_.stop();
+  stopAll();
   lines_->clear();
   line_->clear();
   analysed_ = target;
@@ -122,6 +186,14 @@ void AnalysisPanel::follow() {
   }
   ++starts_;
   status_->setText(tr("Analysing, %1 to move.").arg(mover));
+  if (const std::optional<EnginePlayer> engine = chosenEngine()) {
+    const int shown = static_cast<int>(target.keys.size());
+    std::vector<Move> moves;
+    for (int i = 0; i < shown; ++i) moves.push_back(game_->history[static_cast<std::size_t>(i)].move);
+    engineAnalysis_.start(*engine, game_->startBoard(), game_->state.firstMover, std::move(moves),
+                          game_->notationStyle().red);
+    return;
+  }
   analysis_.start(target.board, target.side, std::move(target.keys), searchOptionsFrom(game_->settings()),
                   depthLimit_);
 }

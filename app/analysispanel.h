@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "board/types.h"
+#include "game/engineanalysis.h"
 #include "game/positionanalysis.h"
 
+class QComboBox;
 class QLabel;
 class QTimer;
 class QTreeWidget;
@@ -34,7 +36,7 @@ class AnalysisPanel : public QDockWidget {
 
   // Follows the board while on; off stops the analysis.
   void setActive(bool on);
-  [[nodiscard]] bool analysing() const { return analysis_.running(); }
+  [[nodiscard]] bool analysing() const { return analysis_.running() || engineAnalysis_.running(); }
   // Looks at the board now rather than at the next tick.
   void follow();
 
@@ -43,6 +45,11 @@ class AnalysisPanel : public QDockWidget {
   // The position under analysis, and how many analyses have started.
   [[nodiscard]] std::optional<Board> analysedBoard() const;
   [[nodiscard]] int starts() const { return starts_; }
+  // Who analyses: our own search (the first choice) or one of the listed
+  // engines, read again from the engines list (after Tools > Engines...).
+  [[nodiscard]] QComboBox* analyst() const { return analyst_; }
+  void reloadEngines();
+  [[nodiscard]] EngineAnalysis& engineAnalysis() { return engineAnalysis_; }
   // Tests: end each analysis after this depth (0: never).
   void setDepthLimit(std::int32_t depth) { depthLimit_ = depth; }
 
@@ -58,9 +65,14 @@ class AnalysisPanel : public QDockWidget {
   };
   [[nodiscard]] Target currentTarget() const;
   void show(const AnalysisReport& report);
+  void stopAll();
+  [[nodiscard]] std::optional<EnginePlayer> chosenEngine() const;
 
   QPointer<ChessBoard> game_;
   PositionAnalysis analysis_;
+  EngineAnalysis engineAnalysis_;
+  QComboBox* analyst_ = nullptr;
+  QList<EnginePlayer> engines_;
   QLabel* status_ = nullptr;
   QLabel* line_ = nullptr;  // the deepest line, whole
   QTreeWidget* lines_ = nullptr;

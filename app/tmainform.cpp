@@ -938,6 +938,7 @@ void TMainForm::enginesCommand() {
                           tr("The engines list cannot be saved.\n%1").arg(engines.errorString()));
   }
   enginePlayers_->apply();  // a player's entry may have changed or gone
+  analysisPanel_->reloadEngines();
 }
 
 void TMainForm::donateCommand() { logInfo(tr("Donate: This build has no donation page.")); }

@@ -28,7 +28,11 @@
 #include <memory>
 #include <utility>
 
+#include <QComboBox>
+
 #include "app/analysispanel.h"
+#include "board/rules.h"
+#include "game/analysistext.h"
 #include "app/enginelist.h"
 #include "app/engineplayers.h"
 #include "app/recentfiles.h"
@@ -560,6 +564,50 @@ TEST_F(MainWindow, TheAnalysisPanelFollowsTheBoardPausesForTheAIAndStopsWhenClos
   toggle->trigger();
   EXPECT_TRUE(panel->analysing());
   window.reset();
+}
+
+// A listed engine chosen as the panel's analyst: its info lines become rows
+// in the move list's notation; its process ends with the panel's analysis.
+TEST_F(MainWindow, AListedEngineCanAnalyseInThePanel) {
+  settings.blue = false;
+  settings.red = false;
+  EngineList list;
+  EngineEntry engine;
+  engine.name = "Table Engine";
+  engine.path = TAVOLI_FAKE_ENGINE;
+  engine.arguments = QStringList{"play", "0:h2e2", "1:h9g7"};
+  ASSERT_TRUE(list.save({engine}));
+  open();
+  AnalysisPanel* panel = window->analysisPanel();
+  ASSERT_EQ(panel->analyst()->count(), 2);
+  EXPECT_EQ(panel->analyst()->itemText(0), "Our engine");
+  panel->analyst()->setCurrentIndex(1);
+  QSignalSpy shown(panel, &AnalysisPanel::iterationShown);
+  window->action("AnalysisPanel1")->trigger();
+  EXPECT_TRUE(panel->analysing());
+  ASSERT_TRUE(shown.wait(5000));
+  ASSERT_EQ(panel->lines()->topLevelItemCount(), 1);
+  const QTreeWidgetItem* row = panel->lines()->topLevelItem(0);
+  EXPECT_EQ(row->text(0), "3");
+  EXPECT_EQ(row->text(1), "+0.21");
+  const std::optional<Move> cannon = legalMoveFor(InitialBoard, Bottom, "h2e2");
+  ASSERT_TRUE(cannon);
+  EXPECT_EQ(row->text(4), writtenMove(moveWriting(settings, c->notationStyle()), InitialBoard, *cannon));
+  const qint64 pid = panel->engineAnalysis().client()->processId();
+
+  // A move: the next position, the same process.
+  ASSERT_TRUE(c->movePiece(c->controlAt({8, 8}), {5, 8}, false));
+  panel->follow();
+  ASSERT_TRUE(shown.wait(5000));
+  ASSERT_EQ(panel->lines()->topLevelItemCount(), 1);
+  EXPECT_EQ(panel->lines()->topLevelItem(0)->text(1), "-0.21");  // Blue's +0.21 from Red's side
+  EXPECT_EQ(panel->engineAnalysis().client()->processId(), pid);
+
+  window->action("AnalysisPanel1")->trigger();  // closed: the engine is ended
+  EXPECT_FALSE(panel->analysing());
+  EXPECT_EQ(panel->engineAnalysis().client(), nullptr);
+  EXPECT_TRUE(UciClient::waitForRetired(5000));
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
 }
 
 TEST_F(MainWindow, HintIsInTheEditMenuAndTheToolBarAndEscCancelsIt) {

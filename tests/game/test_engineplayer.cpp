@@ -7,7 +7,9 @@
 #include <QFileInfo>
 
 #include "board/rules.h"
+#include "game/engineanalysis.h"
 #include "game/uciclient.h"
+#include "records/pgn.h"
 #include "gamefixture.h"
 
 namespace tavoli::testing {
@@ -195,6 +197,48 @@ TEST_F(EnginePlayerTest, AWholeGameAgainstFairyStockfishStaysConsistent) {
     EXPECT_EQ(e.key, computeKey(replay));
   }
   RecordProperty("plies", c->state.plyCount);
+}
+
+// An engine's info line as the panel's report: the line as our moves (cut
+// at the first that is not legal), the score as the engine gives it.
+TEST(EngineAnalysisLine, InfoLinesBecomeReportsOrNothing) {
+  struct Case {
+    const char* line;
+    bool report;
+    int depth;
+    bool mate;
+    int value;
+    std::size_t moves;
+  };
+  const Case cases[] = {
+      {"info depth 7 seldepth 9 score cp 35 nodes 1200 nps 6000 pv h2e2 h9g7 h0g2", true, 7, false, 35, 3},
+      {"info depth 12 score mate -3 pv h2e2", true, 12, true, -3, 1},
+      {"info depth 5 score cp 10 pv h2e2 h2e2 b0c2", true, 5, false, 10, 1},  // the second is not Blue's
+      {"info depth 5 multipv 2 score cp 10 pv h2e2", false, 0, false, 0, 0},
+      {"info depth 5 score cp 10 pv e0e5", false, 0, false, 0, 0},
+      {"info depth 5 score cp 10", false, 0, false, 0, 0},
+      {"info string hello depth 5", false, 0, false, 0, 0},
+      {"info depth x score cp 10 pv h2e2", false, 0, false, 0, 0},
+      {"info depth 4 score wdl 10 pv h2e2", false, 0, false, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    const std::optional<AnalysisReport> r =
+        EngineAnalysis::reportOf(QString::fromLatin1(k.line), InitialBoard, Bottom, Bottom, 0);
+    ASSERT_EQ(r.has_value(), k.report);
+    if (!r) continue;
+    EXPECT_EQ(r->depth, k.depth);
+    EXPECT_EQ(r->score.mate, k.mate);
+    EXPECT_EQ(r->score.value, k.value);
+    EXPECT_EQ(r->line.size(), k.moves);
+    EXPECT_EQ(r->best.piece, BottomCannon);
+  }
+  // Red at the top: the same text names the turned move; ranks 1..10 read too.
+  const Position turned = mirrored(Position{InitialBoard, Bottom});
+  const std::optional<AnalysisReport> r =
+      EngineAnalysis::reportOf(QStringLiteral("info depth 1 score cp 0 pv h3e3"), turned.board, Top, Top, 1);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->best.from(), mirrored(*legalMoveFor(InitialBoard, Bottom, "h2e2")).from());
 }
 
 }  // namespace
