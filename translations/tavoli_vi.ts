@@ -270,6 +270,10 @@
         <source>Analysing, %1 to move: depth %2, %3, best %4.</source>
         <translation>Đang phân tích, đến lượt %1: độ sâu %2, %3, nước tốt nhất %4.</translation>
     </message>
+    <message>
+        <source>Paused while the game is analysed.</source>
+        <translation>Tạm dừng trong khi phân tích ván cờ.</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessAbout</name>
@@ -902,6 +906,82 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
 </context>
 <context>
+    <name>tavoli::EvaluationGraph</name>
+    <message>
+        <source>Tools &gt; Analyse Game draws the evaluation here.</source>
+        <translation>Công cụ &gt; Phân tích ván cờ vẽ đồ thị đánh giá ở đây.</translation>
+    </message>
+    <message>
+        <source>After move %1: %2 %3</source>
+        <translation>Sau nước %1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>tavoli::GameAnalysisDock</name>
+    <message>
+        <source>Evaluation Graph</source>
+        <translation>Đồ thị đánh giá</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Stop the game analysis; the game is left as it is.</source>
+        <translation>Dừng phân tích ván cờ; ván cờ được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Game analysis refused while the AI thinks.</source>
+        <translation>Không thể phân tích ván cờ khi máy đang suy nghĩ.</translation>
+    </message>
+    <message>
+        <source>No move to analyse yet.</source>
+        <translation>Chưa có nước đi nào để phân tích.</translation>
+    </message>
+    <message>
+        <source>The game is being analysed already.</source>
+        <translation>Ván cờ đang được phân tích rồi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Analysing the game: %n position(s) at depth %1.</source>
+        <translation>
+            <numerusform>Đang phân tích ván cờ: %n thế cờ ở độ sâu %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game analysis cancelled; the game is as it was.</source>
+        <translation>Đã hủy phân tích; ván cờ vẫn như cũ.</translation>
+    </message>
+    <message>
+        <source>Analysis paused while the AI thinks</source>
+        <translation>Tạm dừng phân tích trong khi máy suy nghĩ</translation>
+    </message>
+    <message>
+        <source>Analysing the game: %v of %m</source>
+        <translation>Đang phân tích ván cờ: %v trên %m</translation>
+    </message>
+    <message>
+        <source>Game analysed. %1</source>
+        <translation>Đã phân tích xong ván cờ. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ??, %3 ?, %4 ?!</source>
+        <translation>%1: %2 ??, %3 ?, %4 ?!</translation>
+    </message>
+    <message>
+        <source>Depth %1. %2; %3.</source>
+        <translation>Độ sâu %1. %2; %3.</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Đỏ</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Xanh</translation>
+    </message>
+</context>
+<context>
     <name>tavoli::GameReview</name>
     <message>
         <source>Reviewing the game: End returns to it.</source>
@@ -1508,6 +1588,26 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     <message>
         <source>Exit Game Disabled When AI is Thinking...</source>
         <translation>Không thể thoát khi máy đang suy nghĩ...</translation>
+    </message>
+    <message>
+        <source>Analyse &amp;Game...</source>
+        <translation>Phân tích &amp;ván cờ...</translation>
+    </message>
+    <message>
+        <source>Search every position of the game to which depth?</source>
+        <translation>Tìm kiếm mọi thế cờ của ván đến độ sâu nào?</translation>
+    </message>
+    <message>
+        <source>Depth 6 (a few minutes for a long game)</source>
+        <translation>Độ sâu 6 (vài phút với ván dài)</translation>
+    </message>
+    <message>
+        <source>Depth 4 (quick)</source>
+        <translation>Độ sâu 4 (nhanh)</translation>
+    </message>
+    <message>
+        <source>Depth 8 (slow)</source>
+        <translation>Độ sâu 8 (chậm)</translation>
     </message>
 </context>
 <context>
