@@ -151,6 +151,7 @@ TEST_F(EnginePlayerTest, AnEngineThatIgnoresQuitIsEndedWhenTheControllerGoes) {
   const qint64 pid = c->engineClient(Top)->processId();
   ASSERT_FALSE(processGone(pid));
   controller.reset();
+  canvas.reset();  // its controls drew for the controller; events run below
   EXPECT_EQ(UciClient::retiredCount(), 1);
   // quit is ignored, so is the terminate a second later; the kill ends it.
   EXPECT_TRUE(UciClient::waitForRetired(5000));
