@@ -270,6 +270,18 @@
         <source>Analysing, %1 to move: depth %2, %3, best %4.</source>
         <translation>正在分析，轮到%1走棋：深度 %2，%3，最佳着法 %4。</translation>
     </message>
+    <message>
+        <source>Who analyses: our own search or one of the engines of Tools &gt; Engines...</source>
+        <translation>由谁分析：本程序自己的搜索，或“工具 &gt; 引擎...”中的某个引擎</translation>
+    </message>
+    <message>
+        <source>Our engine</source>
+        <translation>本程序引擎</translation>
+    </message>
+    <message>
+        <source>Paused while the game is analysed.</source>
+        <translation>分析整局棋时暂停。</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessAbout</name>
@@ -902,6 +914,82 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     </message>
 </context>
 <context>
+    <name>tavoli::EvaluationGraph</name>
+    <message>
+        <source>Tools &gt; Analyse Game draws the evaluation here.</source>
+        <translation>“工具 &gt; 分析棋局”会在这里画出局势评估。</translation>
+    </message>
+    <message>
+        <source>After move %1: %2 %3</source>
+        <translation>第 %1 步后：%2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>tavoli::GameAnalysisDock</name>
+    <message>
+        <source>Evaluation Graph</source>
+        <translation>局势曲线</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop the game analysis; the game is left as it is.</source>
+        <translation>停止分析棋局；棋局保持不变。</translation>
+    </message>
+    <message>
+        <source>Game analysis refused while the AI thinks.</source>
+        <translation>电脑思考时不能分析棋局。</translation>
+    </message>
+    <message>
+        <source>No move to analyse yet.</source>
+        <translation>还没有可以分析的着法。</translation>
+    </message>
+    <message>
+        <source>The game is being analysed already.</source>
+        <translation>棋局已经在分析中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Analysing the game: %n position(s) at depth %1.</source>
+        <translation>
+            <numerusform>正在分析棋局：%n 个局面，深度 %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game analysis cancelled; the game is as it was.</source>
+        <translation>已取消分析棋局；棋局保持原样。</translation>
+    </message>
+    <message>
+        <source>Analysis paused while the AI thinks</source>
+        <translation>电脑思考时分析暂停</translation>
+    </message>
+    <message>
+        <source>Analysing the game: %v of %m</source>
+        <translation>正在分析棋局：%v / %m</translation>
+    </message>
+    <message>
+        <source>Game analysed. %1</source>
+        <translation>棋局分析完毕。%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ??, %3 ?, %4 ?!</source>
+        <translation>%1：%2 ??，%3 ?，%4 ?!</translation>
+    </message>
+    <message>
+        <source>Depth %1. %2; %3.</source>
+        <translation>深度 %1。%2；%3。</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红方</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝方</translation>
+    </message>
+</context>
+<context>
     <name>tavoli::GameReview</name>
     <message>
         <source>Reviewing the game: End returns to it.</source>
@@ -1508,6 +1596,26 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>Exit Game Disabled When AI is Thinking...</source>
         <translation>电脑思考时不能退出...</translation>
+    </message>
+    <message>
+        <source>Analyse &amp;Game...</source>
+        <translation>分析棋局(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Search every position of the game to which depth?</source>
+        <translation>要把棋局的每个局面搜索到多深？</translation>
+    </message>
+    <message>
+        <source>Depth 6 (a few minutes for a long game)</source>
+        <translation>深度 6（长局需要几分钟）</translation>
+    </message>
+    <message>
+        <source>Depth 4 (quick)</source>
+        <translation>深度 4（快）</translation>
+    </message>
+    <message>
+        <source>Depth 8 (slow)</source>
+        <translation>深度 8（慢）</translation>
     </message>
 </context>
 <context>

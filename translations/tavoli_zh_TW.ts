@@ -270,6 +270,18 @@
         <source>Analysing, %1 to move: depth %2, %3, best %4.</source>
         <translation>正在分析，輪到%1走棋：深度 %2，%3，最佳著法 %4。</translation>
     </message>
+    <message>
+        <source>Who analyses: our own search or one of the engines of Tools &gt; Engines...</source>
+        <translation>由誰分析：本程式自己的搜尋，或「工具 &gt; 引擎...」中的某個引擎</translation>
+    </message>
+    <message>
+        <source>Our engine</source>
+        <translation>本程式引擎</translation>
+    </message>
+    <message>
+        <source>Paused while the game is analysed.</source>
+        <translation>分析整盤棋時暫停。</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessAbout</name>
@@ -902,6 +914,82 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     </message>
 </context>
 <context>
+    <name>tavoli::EvaluationGraph</name>
+    <message>
+        <source>Tools &gt; Analyse Game draws the evaluation here.</source>
+        <translation>「工具 &gt; 分析棋局」會在這裡畫出局勢評估。</translation>
+    </message>
+    <message>
+        <source>After move %1: %2 %3</source>
+        <translation>第 %1 步後：%2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>tavoli::GameAnalysisDock</name>
+    <message>
+        <source>Evaluation Graph</source>
+        <translation>局勢曲線</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop the game analysis; the game is left as it is.</source>
+        <translation>停止分析棋局；棋局保持不變。</translation>
+    </message>
+    <message>
+        <source>Game analysis refused while the AI thinks.</source>
+        <translation>電腦思考時不能分析棋局。</translation>
+    </message>
+    <message>
+        <source>No move to analyse yet.</source>
+        <translation>還沒有可以分析的著法。</translation>
+    </message>
+    <message>
+        <source>The game is being analysed already.</source>
+        <translation>棋局已經在分析中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Analysing the game: %n position(s) at depth %1.</source>
+        <translation>
+            <numerusform>正在分析棋局：%n 個局面，深度 %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game analysis cancelled; the game is as it was.</source>
+        <translation>已取消分析棋局；棋局保持原樣。</translation>
+    </message>
+    <message>
+        <source>Analysis paused while the AI thinks</source>
+        <translation>電腦思考時分析暫停</translation>
+    </message>
+    <message>
+        <source>Analysing the game: %v of %m</source>
+        <translation>正在分析棋局：%v / %m</translation>
+    </message>
+    <message>
+        <source>Game analysed. %1</source>
+        <translation>棋局分析完畢。%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ??, %3 ?, %4 ?!</source>
+        <translation>%1：%2 ??，%3 ?，%4 ?!</translation>
+    </message>
+    <message>
+        <source>Depth %1. %2; %3.</source>
+        <translation>深度 %1。%2；%3。</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅方</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍方</translation>
+    </message>
+</context>
+<context>
     <name>tavoli::GameReview</name>
     <message>
         <source>Reviewing the game: End returns to it.</source>
@@ -1508,6 +1596,26 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>Exit Game Disabled When AI is Thinking...</source>
         <translation>電腦思考時不能結束...</translation>
+    </message>
+    <message>
+        <source>Analyse &amp;Game...</source>
+        <translation>分析棋局(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Search every position of the game to which depth?</source>
+        <translation>要把棋局的每個局面搜尋到多深？</translation>
+    </message>
+    <message>
+        <source>Depth 6 (a few minutes for a long game)</source>
+        <translation>深度 6（長局需要幾分鐘）</translation>
+    </message>
+    <message>
+        <source>Depth 4 (quick)</source>
+        <translation>深度 4（快）</translation>
+    </message>
+    <message>
+        <source>Depth 8 (slow)</source>
+        <translation>深度 8（慢）</translation>
     </message>
 </context>
 <context>
