@@ -274,6 +274,14 @@
         <source>Paused while the game is analysed.</source>
         <translation>Tạm dừng trong khi phân tích ván cờ.</translation>
     </message>
+    <message>
+        <source>Who analyses: our own search or one of the engines of Tools &gt; Engines...</source>
+        <translation>Ai phân tích: bộ tìm kiếm của chương trình hay một engine trong Công cụ &gt; Engine...</translation>
+    </message>
+    <message>
+        <source>Our engine</source>
+        <translation>Engine của chương trình</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::ChessAbout</name>
