@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "app/interfacelanguage.h"
 #include "app/singleinstance.h"
 #include "app/tmainform.h"
 #include "app/usersetting.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(icon);
   tavoli::initSettings(true);
   if (!tavoli::settingsKeyExists()) tavoli::saveSettings();
+  tavoli::installLanguage(tavoli::resolveLanguage(tavoli::settings.language));
 
   // Unless several are allowed, a running game is asked to come forward and
   // this start ends without a window.

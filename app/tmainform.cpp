@@ -39,6 +39,7 @@
 #include "app/engineplayers.h"
 #include "app/enginesdialog.h"
 #include "app/infopanelmenu.h"
+#include "app/interfacelanguage.h"
 #include "app/recentfiles.h"
 #include "app/strengthnames.h"
 #include "app/toolbaricons.h"
@@ -123,7 +124,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   constexpr int kBrowserHeight = 145;
   browser_->setGeometry(infor_->x(), infor_->y() - kBrowserHeight - 20, infor_->width(), kBrowserHeight);
   browser_->setOpenExternalLinks(true);
-  browser_->setSource(QUrl(QStringLiteral("qrc:/guide/guide.html")));
+  browser_->setSource(QUrl(guidePage(installedLanguage())));
   QStringList start{tr("Path: %1").arg(exePath()),
                     tr("Version: %1:%2").arg(programVersion(), fileVersion()),
                     tr("Product: Tavoli Chinese Chess")};
@@ -256,8 +257,11 @@ void TMainForm::logInfo(const QString& message) {
 }
 
 void TMainForm::updateCaption(const QString& fileName) {
-  const QString title =
-      settings.applicationTitle.isEmpty() ? tr("Tavoli Chinese Chess") : settings.applicationTitle;
+  // The product's name in the title is said in the interface's language; the
+  // version after it stays as it is.
+  const QLatin1String product("Tavoli Chinese Chess");
+  QString title = settings.applicationTitle.isEmpty() ? QString(product) : settings.applicationTitle;
+  if (title.startsWith(product)) title.replace(0, product.size(), tr("Tavoli Chinese Chess"));
   //: The window's caption: the program's title, then the open game's file when there is one.
   setWindowTitle(fileName.isEmpty() ? tr("%1 [RELEASE]").arg(title) : tr("%1 [RELEASE] %2").arg(title, fileName));
 }
@@ -861,6 +865,7 @@ bool TMainForm::resetAIParameters() {
 void TMainForm::configurationsCommand() {
   ChessBoard* c = controller_.get();
   const QString notation = settings.movenotation;
+  const QString language = settings.language;
   TPagesDlg dialog(c->state.bookLoaded, this);
   dialog.setAIReset([this] { return resetAIParameters(); });
   const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -872,6 +877,7 @@ void TMainForm::configurationsCommand() {
     setWindowOpacity(settings.semitransparent ? (settings.semitransparency & 0xFF) / 255.0 : 1.0);
     infor_->setVisible(settings.showinfor);
     if (settings.movenotation != notation && !settings.obformat) c->showHistoryAsText();
+    if (settings.language != language) changeLanguage();
     action(QStringLiteral("AutoPlay1"))->setChecked(settings.autoplay);
     c->refreshAids();
     applyLayout();
@@ -978,6 +984,20 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyReleaseEvent(event);
+}
+
+// New dialogs, messages, log lines, the move list and the guide follow the
+// new language at once; the menus, tool-bar tips and labels already built
+// keep their texts until the next start, and the user is told so.
+void TMainForm::changeLanguage() {
+  const QString wanted = resolveLanguage(settings.language);
+  if (wanted == installedLanguage()) return;
+  installLanguage(wanted);
+  browser_->setSource(QUrl(guidePage(wanted)));
+  if (!settings.obformat) controller_->showHistoryAsText();
+  userPrompts().message(UserPrompts::Kind::Information,
+                        tr("The menus and labels of the window change to the new language when the program is "
+                           "started again."));
 }
 
 }  // namespace tavoli

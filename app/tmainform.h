@@ -134,6 +134,8 @@ class TMainForm : public QMainWindow {
   // The size the user left the window at, or the classic one, on the screen.
   void restoreWindowSize();
   void rememberWindowSize();
+  // After the settings dialog changed the language setting.
+  void changeLanguage();
 
   QWidget* canvas_ = nullptr;
   AnalysisPanel* analysisPanel_ = nullptr;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/interfacelanguage.h"
 #include "app/strengthnames.h"
 #include "app/usersetting.h"
 #include "game/userprompts.h"
@@ -162,6 +163,13 @@ void TPagesDlg::buildApplicationPage() {
   winsizetxt_->setToolTip(tr("Width x height of the window in pixels, such as 1200x900; empty for the "
                                          "classic size. The window remembers the size you leave it at."));
   winmaxchk_ = checkBox("winmaxchk", tr("Maximised"), page);
+  languageList_ = new QComboBox(page);
+  languageList_->setObjectName(QStringLiteral("languageList"));
+  for (const LanguageChoice& choice : kLanguageChoices) {
+    const QString code = QLatin1String(choice.code);
+    //: The language setting's item that follows the desktop's language.
+    languageList_->addItem(code == QLatin1String("System") ? tr("System") : QString::fromUtf8(choice.name), code);
+  }
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(SemiCtrl_);
@@ -184,6 +192,11 @@ void TPagesDlg::buildApplicationPage() {
   window->addWidget(winsizetxt_, 1);
   window->addWidget(winmaxchk_);
   layout->addLayout(window);
+  auto* language = new QHBoxLayout;
+  language->addWidget(new QLabel(tr("Language"), page));
+  language->addWidget(languageList_);
+  language->addStretch(1);
+  layout->addLayout(language);
   layout->addStretch(1);
   pages_->addTab(page, tr("Application"));
 }
@@ -474,6 +487,7 @@ void TPagesDlg::showSettings() {
   CheckBox1_->setChecked(settings.mapp);
   winsizetxt_->setText(settings.winsize);
   winmaxchk_->setChecked(settings.winmax);
+  languageList_->setCurrentIndex(std::max(0, languageList_->findData(settings.language)));
   movedotschk_->setChecked(settings.movedots);
   checkglowchk_->setChecked(settings.checkglow);
   filenumberschk_->setChecked(settings.filenumbers);
@@ -517,6 +531,7 @@ void TPagesDlg::acceptSettings() {
   settings.updateurl = updatetxt_->text();
   settings.winsize = windowSize;
   settings.winmax = winmaxchk_->isChecked();
+  settings.language = languageList_->currentData().toString();
   settings.movedots = movedotschk_->isChecked();
   settings.checkglow = checkglowchk_->isChecked();
   settings.filenumbers = filenumberschk_->isChecked();

@@ -88,6 +88,7 @@ class TPagesDlg : public QDialog {
   QCheckBox* CheckBox1_ = nullptr;
   QLineEdit* winsizetxt_ = nullptr;
   QCheckBox* winmaxchk_ = nullptr;
+  QComboBox* languageList_ = nullptr;  // the stored code is the item's data
 
   // "Interface"
   QCheckBox* ddctrl_ = nullptr;

@@ -93,6 +93,7 @@ constexpr std::array kFields = {
     Field{"naturalLimit", &userSetting::naturalLimit, "60", 0, 999},
     Field{"blueengine", &userSetting::blueengine, ""},
     Field{"redengine", &userSetting::redengine, ""},
+    Field{"Language", &userSetting::language, "System"},
 };
 
 // The orders values are read and written in; every stored field is read,
@@ -113,6 +114,7 @@ constexpr std::array kLoadOrder = {
     "autoplay",
     "rulings",      "naturalLimit",
     "blueengine",   "redengine",
+    "Language",
 };
 
 constexpr std::array kSaveOrder = {
@@ -161,6 +163,7 @@ constexpr std::array kSaveOrder = {
     "naturalLimit",
     "blueengine",
     "redengine",
+    "Language",
 };
 
 static_assert(kLoadOrder.size() == kFields.size());

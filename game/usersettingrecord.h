@@ -58,6 +58,7 @@ struct userSetting {
   int naturalLimit = 0;   // moves by each side without a capture that draw the game; 0: no limit
   QString blueengine;     // the listed engine that plays the upper side when it is the AI's; empty: ours
   QString redengine;      // the same for the lower side
+  QString language;       // the window's: "System" (the desktop's), "en", "zh_CN", "zh_TW" or "vi"
 
   bool operator==(const userSetting&) const = default;
 };
