@@ -1617,6 +1617,10 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
         <source>Depth 8 (slow)</source>
         <translation>Độ sâu 8 (chậm)</translation>
     </message>
+    <message>
+        <source>The menus and labels of the window change to the new language when the program is started again.</source>
+        <translation>Menu và nhãn của cửa sổ sẽ chuyển sang ngôn ngữ mới khi khởi động lại chương trình.</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::TPagesDlg</name>
@@ -1931,6 +1935,15 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     <message>
         <source>Openbook Error!</source>
         <translation>Lỗi sách khai cuộc!</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language setting&apos;s item that follows the desktop&apos;s language.</extracomment>
+        <translation>Theo hệ thống</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
     </message>
 </context>
 <context>
