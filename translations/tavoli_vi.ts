@@ -1898,7 +1898,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>No book file named: the built-in lines are loaded.</source>
-        <translation>Chưa chọn tệp: dùng sách có sẵn.</translation>
+        <translation>Dùng sách có sẵn.</translation>
     </message>
     <message>
         <source>Openbook Not Found.</source>
