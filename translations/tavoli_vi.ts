@@ -376,7 +376,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
         <source>Game Over: %1 dies...<byte value="xd"/>
 <byte value="xd"/>
 %2 wins! </source>
-        <translation>Hết ván: %1 bị ăn...<byte value="xd"/>
+        <translation>Hết ván: %1 chết...<byte value="xd"/>
 <byte value="xd"/>
 %2 thắng! </translation>
     </message>
