@@ -67,20 +67,14 @@ struct Player {
   std::string problem;
 
   bool open() {
-    if (!process.start(spec.command)) return fail("could not start '" + spec.command + "'");
-    std::vector<std::string> lines;
-    if (!process.send("uci") || !process.waitFor("uciok", std::chrono::seconds(10), &lines))
-      return fail("no uciok from '" + spec.command + "'");
-    bool hasVariant = false;
-    for (const std::string& l : lines) {
-      if (l.rfind("id name ", 0) == 0) name = l.substr(8);
-      if (l.rfind("option name UCI_Variant ", 0) == 0) hasVariant = true;
-    }
+    // The driver shakes hands and chooses Xiangqi when the engine offers variants.
+    if (!process.start(spec.command, std::chrono::seconds(10)))
+      return fail("no uciok from '" + spec.command + "': " + process.problem());
+    name = process.engineName();
     if (name.empty()) name = spec.command;
     // Two instances of one engine are told apart by their options.
     for (const auto& [n, v] : spec.options) name += (&n == &spec.options.front().first ? " (" : ", ") + n + "=" + v;
     if (!spec.options.empty()) name += ")";
-    if (hasVariant) process.send("setoption name UCI_Variant value xiangqi");
     for (const auto& [n, v] : spec.options) process.send("setoption name " + n + " value " + v);
     if (!process.send("isready") || !process.waitFor("readyok", std::chrono::seconds(10)))
       return fail("no readyok from '" + spec.command + "'");
@@ -405,6 +399,8 @@ int cmdMatch(const Args& args, std::ostream& out, std::ostream& err) {
 
   // A child that dies must not take the match with it.
   signal(SIGPIPE, SIG_IGN);
+  // The engine driver runs on Qt's event loops, one per game thread.
+  ensureCoreApplication();
 
   char date[16];
   const std::time_t now = std::time(nullptr);

@@ -1,92 +1,95 @@
 #include "engineprocess.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
-#include <cerrno>
-#include <thread>
+
+#include "game/uciclient.h"
 
 namespace tavoli::cli {
 
-bool EngineProcess::start(const std::string& command) {
-  int toChild[2];
-  int fromChild[2];
-  if (pipe(toChild) != 0) return false;
-  if (pipe(fromChild) != 0) {
-    ::close(toChild[0]);
-    ::close(toChild[1]);
+void ensureCoreApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  // Alive for the rest of the process: the engines' processes hang on it.
+  static int argc = 1;
+  static char name[] = "tavoli-cli";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);
+}
+
+namespace {
+
+// A thread Qt did not start has no event dispatcher until an event loop is
+// made on it, and the driver's timers need one from the start.
+bool prepareThread() {
+  ensureCoreApplication();
+  QEventLoop first;
+  return true;
+}
+
+}  // namespace
+
+EngineProcess::EngineProcess() : client_((prepareThread(), std::make_unique<UciClient>())) {
+  QObject::connect(client_.get(), &UciClient::lineReceived, [this](const QString& line) {
+    if (!handshaken_) {
+      if (line.startsWith(QLatin1String("id name "))) name_ = line.mid(8).trimmed().toStdString();
+      return;
+    }
+    lines_.push_back(line.toStdString());
+  });
+}
+
+EngineProcess::~EngineProcess() {
+  if (client_->isRunning()) close();
+}
+
+void EngineProcess::runEventsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  if (left <= 0) return;
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(client_.get(), &UciClient::lineReceived, &loop, &QEventLoop::quit);
+  QObject::connect(client_.get(), &UciClient::ready, &loop, &QEventLoop::quit);
+  QObject::connect(client_.get(), &UciClient::failed, &loop, &QEventLoop::quit);
+  QObject::connect(client_.get(), &UciClient::ended, &loop, &QEventLoop::quit);
+  timer.start(static_cast<int>(std::min<std::int64_t>(left, 1000)));
+  loop.exec();
+}
+
+bool EngineProcess::start(const std::string& command, std::chrono::milliseconds within) {
+  ensureCoreApplication();
+  client_->setHandshakeTimeout(static_cast<int>(within.count()));
+  client_->setProgramLabel(QString::fromStdString(command));
+  client_->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec ") + QString::fromStdString(command)});
+  const auto deadline = Clock::now() + within + std::chrono::seconds(1);
+  while (client_->state() == UciClient::State::Starting && Clock::now() < deadline) runEventsUntil(deadline);
+  if (client_->state() != UciClient::State::Ready) {
+    problem_ = client_->errorString().toStdString();
+    if (problem_.empty()) problem_ = "the handshake did not end in time";
     return false;
   }
-  const std::string shellCommand = "exec " + command;
-  const pid_t parent = getpid();
-  pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    // The engine must not outlive a match that is killed.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(127);
-    dup2(toChild[0], STDIN_FILENO);
-    dup2(fromChild[1], STDOUT_FILENO);
-    ::close(toChild[0]);
-    ::close(toChild[1]);
-    ::close(fromChild[0]);
-    ::close(fromChild[1]);
-    execl("/bin/sh", "sh", "-c", shellCommand.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ::close(toChild[0]);
-  ::close(fromChild[1]);
-  input = toChild[1];
-  output = fromChild[0];
-  fcntl(input, F_SETFD, FD_CLOEXEC);
-  fcntl(output, F_SETFD, FD_CLOEXEC);
+  handshaken_ = true;
   return true;
 }
 
 bool EngineProcess::send(const std::string& line) {
-  if (input < 0) return false;
-  const std::string text = line + '\n';
-  std::size_t done = 0;
-  while (done < text.size()) {
-    // MSG_NOSIGNAL does not apply to pipes: a dead reader is answered with
-    // EPIPE because the match ignores SIGPIPE.
-    const ssize_t n = write(input, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
+  if (!client_->isRunning()) return false;
+  client_->send(QString::fromStdString(line));
   return true;
 }
 
 std::optional<std::string> EngineProcess::readLine(Clock::time_point deadline) {
   for (;;) {
-    if (const auto nl = buffer.find('\n'); nl != std::string::npos) {
-      std::string line = buffer.substr(0, nl);
-      buffer.erase(0, nl + 1);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!lines_.empty()) {
+      std::string line = std::move(lines_.front());
+      lines_.pop_front();
       return line;
     }
-    if (output < 0) return std::nullopt;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return std::nullopt;
-    pollfd p{output, POLLIN, 0};
-    const int ready = poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left, 1000)));
-    if (ready < 0 && errno != EINTR) return std::nullopt;
-    if (ready <= 0) continue;
-    char chunk[4096];
-    const ssize_t n = read(output, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(output);
-      output = -1;
-      continue;
-    }
-    buffer.append(chunk, static_cast<std::size_t>(n));
+    if (!client_->isRunning() || Clock::now() >= deadline) return std::nullopt;
+    runEventsUntil(deadline);
   }
 }
 
@@ -100,31 +103,11 @@ bool EngineProcess::waitFor(const std::string& word, std::chrono::milliseconds w
 }
 
 int EngineProcess::close() {
-  if (pid <= 0) return -1;
-  send("quit");
-  if (input >= 0) ::close(input);
-  input = -1;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(1000);
-  int status = 0;
-  int result = -1;
-  for (;;) {
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      break;
-    }
-    if (done < 0) break;  // already reaped: the number may belong to another process now
-    if (Clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (output >= 0) ::close(output);
-  output = -1;
-  pid = -1;
-  return result;
+  if (client_->state() == UciClient::State::Idle) return -1;
+  client_->shutdown();
+  const auto deadline = Clock::now() + std::chrono::seconds(3);
+  while (client_->isRunning() && Clock::now() < deadline) runEventsUntil(deadline);
+  return client_->exitCode();
 }
 
 }  // namespace tavoli::cli

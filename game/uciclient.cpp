@@ -9,6 +9,12 @@
 
 #include "board/rules.h"
 
+#if defined(Q_OS_LINUX)
+#include <sys/prctl.h>
+
+#include <csignal>
+#endif
+
 namespace tavoli {
 
 namespace {
@@ -114,6 +120,10 @@ UciClient::UciClient(QObject* parent)
   endTimer_->setSingleShot(true);
   process_->setProcessChannelMode(QProcess::SeparateChannels);
   process_->setStandardErrorFile(QProcess::nullDevice());
+#if defined(Q_OS_LINUX)
+  // The engine must not outlive a program that is killed or crashes.
+  process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
   connect(process_, &QProcess::readyReadStandardOutput, this, &UciClient::readOutput);
   connect(process_, &QProcess::errorOccurred, this, &UciClient::onProcessError);
   connect(process_, &QProcess::finished, this, &UciClient::onFinished);
@@ -236,6 +246,13 @@ void UciClient::shutdown() {
   endTimer_->start(kQuitGraceMs);
 }
 
+QString UciClient::label() const { return label_.isEmpty() ? programLabel(program_) : label_; }
+
+int UciClient::exitCode() const {
+  if (process_->state() != QProcess::NotRunning || process_->exitStatus() != QProcess::NormalExit) return -1;
+  return process_->exitCode();
+}
+
 void UciClient::retire() {
   disconnect(this, nullptr, nullptr, nullptr);
   setParent(retiredClients());
@@ -297,7 +314,7 @@ void UciClient::readOutput() {
     if (state_ == State::Failed) return;
   }
   if (pending_.size() > kMaxPendingBytes) {
-    fail(tr("The engine %1 wrote a line too long to be UCI.").arg(programLabel(program_)));
+    fail(tr("The engine %1 wrote a line too long to be UCI.").arg(label()));
   }
 }
 
@@ -331,7 +348,7 @@ void UciClient::handleLine(const QString& line) {
 
 void UciClient::finishHandshake() {
   timer_->stop();
-  if (name_.isEmpty()) name_ = programLabel(program_);
+  if (name_.isEmpty()) name_ = label();
   if (const UciOption* variant = option(QStringLiteral("UCI_Variant"))) {
     const bool offered = variant->choices.contains(QStringLiteral("xiangqi"), Qt::CaseInsensitive) ||
                          (variant->type != UciOption::Type::Combo &&
@@ -361,13 +378,13 @@ void UciClient::fail(const QString& message) {
 }
 
 void UciClient::onTimeout() {
-  const QString label = name_.isEmpty() ? programLabel(program_) : name_;
+  const QString shown = name_.isEmpty() ? label() : name_;
   const double seconds = handshakeMs_ / 1000.0;
   if (state_ == State::Starting) {
-    fail(tr("The program %1 did not answer uciok within %2 s; it is not a UCI engine.").arg(label).arg(seconds));
+    fail(tr("The program %1 did not answer uciok within %2 s; it is not a UCI engine.").arg(shown).arg(seconds));
   } else if (state_ == State::Thinking) {
     fail(tr("The engine %1 gave no move within %2 s of its %3 s to think; it was stopped.")
-             .arg(label)
+             .arg(shown)
              .arg(moveGraceMs_ / 1000.0)
              .arg(movetimeMs_ / 1000.0));
   } else if (state_ == State::Probing) {
@@ -381,23 +398,23 @@ void UciClient::onTimeout() {
 void UciClient::onProcessError(QProcess::ProcessError error) {
   if (error != QProcess::FailedToStart) return;  // an end comes through finished()
   if (state_ == State::Failed || state_ == State::Ended) return;
-  fail(tr("The program %1 cannot be started: %2").arg(programLabel(program_), process_->errorString()));
+  fail(tr("The program %1 cannot be started: %2").arg(label(), process_->errorString()));
 }
 
 void UciClient::onFinished() {
   endTimer_->stop();
   const State was = state_;
   if (was == State::Starting || was == State::Ready || was == State::Probing || was == State::Thinking) {
-    const QString label = name_.isEmpty() ? programLabel(program_) : name_;
+    const QString shown = name_.isEmpty() ? label() : name_;
     const QString how = process_->exitStatus() == QProcess::CrashExit
                             ? tr("crashed")
                             : tr("ended with exit code %1").arg(process_->exitCode());
     if (was == State::Starting) {
-      fail(tr("The program %1 ended before answering uciok.").arg(label));
+      fail(tr("The program %1 ended before answering uciok.").arg(shown));
     } else if (was == State::Thinking) {
-      fail(tr("The engine %1 %2 while thinking.").arg(label, how));
+      fail(tr("The engine %1 %2 while thinking.").arg(shown, how));
     } else {
-      fail(tr("The engine %1 %2.").arg(label, how));
+      fail(tr("The engine %1 %2.").arg(shown, how));
     }
   }
   if (state_ != State::Failed) state_ = State::Ended;

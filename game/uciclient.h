@@ -53,6 +53,9 @@ class UciClient : public QObject {
 
   // How long `uciok` (and a probe's `bestmove`) may take; tests shorten it.
   void setHandshakeTimeout(int ms) { handshakeMs_ = ms; }
+  // What messages call the program before it has told its name (its file
+  // name by default); a command line run through a shell names itself.
+  void setProgramLabel(const QString& label) { label_ = label; }
   // How far past its time a move may come before the engine counts as hung.
   void setMoveGrace(int ms) { moveGraceMs_ = ms; }
 
@@ -96,6 +99,8 @@ class UciClient : public QObject {
   [[nodiscard]] QString errorString() const { return error_; }
   [[nodiscard]] bool isRunning() const;
   [[nodiscard]] qint64 processId() const;
+  // The ended process's exit code; -1 while it runs or when it crashed or was killed.
+  [[nodiscard]] int exitCode() const;
 
   // What a probe's answer says of the ranks: a move that is legal from the
   // opening position in exactly one numbering tells it; else -1.
@@ -110,6 +115,7 @@ class UciClient : public QObject {
   void ended();
 
  private:
+  [[nodiscard]] QString label() const;
   void readOutput();
   void handleLine(const QString& line);
   void finishHandshake();
@@ -126,6 +132,7 @@ class UciClient : public QObject {
   int moveGraceMs_ = kMoveGraceMs;
   int movetimeMs_ = 0;
   QString program_;
+  QString label_;
   QString name_;
   QList<UciOption> options_;
   QString error_;
