@@ -144,11 +144,10 @@ bool EvaluationGraph::event(QEvent* event) {
       const QString mark = index > 0 && static_cast<std::size_t>(index) <= marks_.size()
                                ? QString::fromLatin1(markText(marks_[static_cast<std::size_t>(index - 1)]))
                                : QString();
-      QToolTip::showText(help->globalPos(), tr("After move %1: %2 %3")
-                                                .arg(index)
-                                                .arg(points_[static_cast<std::size_t>(index)], 0, 'f', 2)
-                                                .arg(mark)
-                                                .trimmed(),
+      const QString pawns = QString::asprintf("%+.2f", points_[static_cast<std::size_t>(index)]);
+      QToolTip::showText(help->globalPos(),
+                         index == 0 ? tr("Start: %1").arg(pawns)
+                                    : tr("After move %1: %2 %3").arg(index).arg(pawns, mark).trimmed(),
                          this);
     }
     return true;

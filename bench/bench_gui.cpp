@@ -8,9 +8,16 @@
 //   resize    the window dragged from its classic 846 x 688 to 1600 x 1200
 //             and back in small steps, as a hand would: the longest time the
 //             event loop was held up, and the memory at pitch 60 and 120
-// Usage: tavoli_bench_gui [startup | think [seconds] | resize]
+//   panel     the analysis panel open for the seconds given while a move is
+//             played every second (each restarts it): the longest hold-up
+//   game-analysis  Tools > Analyse Game on a PGN game at the depth given:
+//             the longest hold-up and the whole analysis's time
+// Usage: tavoli_bench_gui [startup | think [seconds] | resize | panel [seconds]
+//                         | game-analysis <pgn> [depth]]
 // Settings live in a temporary store; the user's are never touched.
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
@@ -22,11 +29,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
+#include "app/analysispanel.h"
+#include "app/gameanalysisdock.h"
 #include "app/tmainform.h"
 #include "app/usersetting.h"
 #include "game/boardlayout.h"
 #include "game/chessboard.h"
+#include "game/gameanalysis.h"
 #include "game/tchessimage.h"
 
 using namespace tavoli;
@@ -100,6 +112,83 @@ int resizeFigures() {
   return 0;
 }
 
+// Two people play a move a second with the analysis panel open.
+int panelFigures(int seconds) {
+  settings.blue = false;
+  settings.red = false;
+  settings.openbook = false;
+  TMainForm window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window, 5000)) std::fprintf(stderr, "window never exposed\n");
+  QTest::qWait(300);
+  ChessBoard* c = window.controller();
+  AnalysisPanel* panel = window.analysisPanel();
+  int deepest = 0;
+  QObject::connect(panel, &AnalysisPanel::iterationShown, [&](int depth) { deepest = std::max(deepest, depth); });
+  // Both sides develop: Cannons, Horses and Chariots, back and forth.
+  const std::pair<Square, Square> moves[] = {{{8, 8}, {5, 8}}, {{8, 1}, {7, 3}}, {{8, 10}, {7, 8}}, {{9, 1}, {8, 1}},
+                                             {{9, 10}, {8, 10}}, {{2, 1}, {3, 3}}, {{2, 10}, {3, 8}}, {{1, 1}, {2, 1}}};
+  // The same moves without the panel first: what the moves themselves cost.
+  const bool withoutPanel = qEnvironmentVariableIsSet("TAVOLI_BENCH_NO_PANEL");
+  qint64 worstMove = 0;
+  const qint64 worst = longestHoldUp([&] {
+    if (!withoutPanel) window.action(QStringLiteral("AnalysisPanel1"))->trigger();
+    for (int second = 0; second < seconds; ++second) {
+      QTest::qWait(1000);
+      if (second + 1 < seconds && static_cast<std::size_t>(second) < std::size(moves)) {
+        const auto& [from, to] = moves[second];
+        QElapsedTimer move;
+        move.start();
+        if (TChessImage* piece = c->controlAt(from)) c->movePiece(piece, to, false);
+        worstMove = std::max(worstMove, move.nsecsElapsed());
+      }
+    }
+    if (!withoutPanel) window.action(QStringLiteral("AnalysisPanel1"))->trigger();
+  });
+  std::printf("longest move played %.1f ms%s\n", static_cast<double>(worstMove) / 1e6,
+              withoutPanel ? " (panel closed)" : "");
+  std::printf("panel open %d s, %d plies played, %d analyses, deepest depth %d\n", seconds, c->state.plyCount,
+              panel->starts(), deepest);
+  std::printf("event loop held up at most %.1f ms while the panel analysed\n", static_cast<double>(worst) / 1e6);
+  return 0;
+}
+
+// The whole-game analysis of a PGN game, timed from the command to the graph.
+int gameAnalysisFigures(const QString& pgn, int depth) {
+  settings.blue = false;
+  settings.red = false;
+  settings.openbook = false;
+  TMainForm window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window, 5000)) std::fprintf(stderr, "window never exposed\n");
+  ChessBoard* c = window.controller();
+  // Through the controller: the window would add it to the recent files.
+  c->openPgnFile(pgn);
+  if (c->history.empty()) {
+    std::fprintf(stderr, "no game in %s\n", qPrintable(pgn));
+    return 1;
+  }
+  QTest::qWait(300);
+  QElapsedTimer clock;
+  qint64 total = 0;
+  const qint64 worst = longestHoldUp([&] {
+    QEventLoop done;
+    QObject::connect(&c->gameAnalysis(), &GameAnalysis::ended, &done, &QEventLoop::quit);
+    clock.start();
+    if (window.gameAnalysisDock()->start(depth)) done.exec();
+    total = clock.nsecsElapsed();
+  });
+  std::printf("%d plies at depth %d: %.2f s; marks", static_cast<int>(c->history.size()), depth,
+              static_cast<double>(total) / 1e9);
+  for (int row = 0; row < static_cast<int>(c->history.size()); ++row) {
+    const QString mark = c->gameAnalysis().markText(row);
+    if (!mark.isEmpty()) std::printf(" %d%s", row + 1, qPrintable(mark));
+  }
+  std::printf("\nevent loop held up at most %.1f ms during the analysis\n", static_cast<double>(worst) / 1e6);
+  std::printf("peak memory %ld KiB\n", peakMemoryKiB());
+  return 0;
+}
+
 class MoveWatch : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -135,6 +224,14 @@ int main(int argc, char* argv[]) {
   }
 
   if (mode == QLatin1String("resize")) return resizeFigures();
+  if (mode == QLatin1String("panel")) return panelFigures(args.size() > 2 ? args[2].toInt() : 10);
+  if (mode == QLatin1String("game-analysis")) {
+    if (args.size() < 3) {
+      std::fprintf(stderr, "usage: tavoli_bench_gui game-analysis <pgn> [depth]\n");
+      return 2;
+    }
+    return gameAnalysisFigures(args[2], args.size() > 3 ? args[3].toInt() : 6);
+  }
 
   // An AI move from the opening: Blue is the AI and opens, without the book.
   settings.openbook = false;
