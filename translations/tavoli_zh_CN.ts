@@ -1617,6 +1617,10 @@ AI detect death is disabled and Forced-defence is ticked...</source>
         <source>Depth 8 (slow)</source>
         <translation>深度 8（慢）</translation>
     </message>
+    <message>
+        <source>The menus and labels of the window change to the new language when the program is started again.</source>
+        <translation>窗口的菜单和标签会在程序重新启动后换成新的语言。</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::TPagesDlg</name>
@@ -1931,6 +1935,15 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>Openbook Error!</source>
         <translation>开局库错误！</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language setting&apos;s item that follows the desktop&apos;s language.</extracomment>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
     </message>
 </context>
 <context>

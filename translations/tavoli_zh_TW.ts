@@ -205,7 +205,7 @@
     <name>UserPrompts</name>
     <message>
         <source>Tavoli Chinese Chess</source>
-        <translation>Tavoli 象棋</translation>
+        <translation>Tavoli 中國象棋</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <name>tavoli::ChessAbout</name>
     <message>
         <source>About Tavoli Chinese Chess</source>
-        <translation>關於 Tavoli 象棋</translation>
+        <translation>關於 Tavoli 中國象棋</translation>
     </message>
     <message>
         <source>Program:</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Tavoli Chinese Chess</source>
-        <translation>Tavoli 象棋</translation>
+        <translation>Tavoli 中國象棋</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1082,7 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     </message>
     <message>
         <source>Product: Tavoli Chinese Chess</source>
-        <translation>產品：Tavoli 象棋</translation>
+        <translation>產品：Tavoli 中國象棋</translation>
     </message>
     <message>
         <source>Application Timestamp: %1</source>
@@ -1102,7 +1102,7 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     </message>
     <message>
         <source>Tavoli Chinese Chess</source>
-        <translation>Tavoli 象棋</translation>
+        <translation>Tavoli 中國象棋</translation>
     </message>
     <message>
         <source>%1 [RELEASE]</source>
@@ -1617,6 +1617,10 @@ AI detect death is disabled and Forced-defence is ticked...</source>
         <source>Depth 8 (slow)</source>
         <translation>深度 8（慢）</translation>
     </message>
+    <message>
+        <source>The menus and labels of the window change to the new language when the program is started again.</source>
+        <translation>視窗的選單和標籤會在程式重新啟動後換成新的語言。</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::TPagesDlg</name>
@@ -1931,6 +1935,15 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>Openbook Error!</source>
         <translation>開局庫錯誤！</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language setting&apos;s item that follows the desktop&apos;s language.</extracomment>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
     </message>
 </context>
 <context>
