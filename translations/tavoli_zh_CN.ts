@@ -923,6 +923,10 @@ AI detect death is disabled and Forced-defence is ticked...</source>
         <source>After move %1: %2 %3</source>
         <translation>第 %1 步后：%2 %3</translation>
     </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>开局：%1</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::GameAnalysisDock</name>
