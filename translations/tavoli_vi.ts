@@ -923,6 +923,10 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
         <source>After move %1: %2 %3</source>
         <translation>Sau nước %1: %2 %3</translation>
     </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Bắt đầu: %1</translation>
+    </message>
 </context>
 <context>
     <name>tavoli::GameAnalysisDock</name>
