@@ -214,6 +214,10 @@ void AnalysisPanel::show(const AnalysisReport& report) {
   item->setTextAlignment(DepthColumn, Qt::AlignRight);
   item->setTextAlignment(NodesColumn, Qt::AlignRight);
   item->setTextAlignment(NpsColumn, Qt::AlignRight);
+  // Another engine may report a depth more than once (a search that
+  // changed its mind): the row of that depth is replaced.
+  if (QTreeWidgetItem* top = lines_->topLevelItem(0); top != nullptr && top->text(DepthColumn) == item->text(DepthColumn))
+    delete top;
   lines_->insertTopLevelItem(0, item);
   for (int c : {DepthColumn, ScoreColumn, NodesColumn, NpsColumn}) lines_->resizeColumnToContents(c);
   const QString mover = analysed_->side == red ? tr("Red") : tr("Blue");

@@ -122,8 +122,8 @@ std::optional<AnalysisReport> EngineAnalysis::reportOf(const QString& line, cons
     } else if (w == u"pv") {
       pv = i + 1;
       break;
-    } else if (w == u"string") {
-      return std::nullopt;
+    } else if (w == u"string" || w == u"lowerbound" || w == u"upperbound") {
+      return std::nullopt;  // a remark, or a search not yet settled at this depth
     }
   }
   if (!depth || !score || pv < 0) return std::nullopt;

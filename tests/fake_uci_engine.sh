@@ -5,8 +5,8 @@
 #   fake_uci_engine.sh [deaf] MODE [PLIES:MOVE ...]
 #
 # MODE  play     answers `go` with the table's move for the number of moves
-#                in the last `position` (none listed: "(none)"), after an
-#                info line with depth, score and that move as the line
+#                in the last `position` (none listed: "(none)"), after two
+#                info lines of one depth (a changed mind), that move the line
 #       illegal  answers a move no side can ever play (e0e5)
 #       garbage  answers text that is no move at all
 #       slow     answers `go` only when told `stop` (as play does)
@@ -62,6 +62,7 @@ while IFS= read -r line; do
         garbage) echo "bestmove !?" ;;
         *)
           move=$(answer)
+          echo "info depth 3 seldepth 5 score cp 15 nodes 60 pv $move"
           echo "info depth 3 seldepth 5 score cp 21 nodes 100 pv $move"
           echo "bestmove $move"
           ;;

@@ -221,6 +221,7 @@ TEST(EngineAnalysisLine, InfoLinesBecomeReportsOrNothing) {
       {"info string hello depth 5", false, 0, false, 0, 0},
       {"info depth x score cp 10 pv h2e2", false, 0, false, 0, 0},
       {"info depth 4 score wdl 10 pv h2e2", false, 0, false, 0, 0},
+      {"info depth 17 seldepth 20 multipv 1 score cp 12 lowerbound nodes 9 pv h2e2", false, 0, false, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
