@@ -33,6 +33,7 @@
 #include "game/boardgeometry.h"
 #include "game/boardlayout.h"
 #include "game/engineturn.h"
+#include "game/notation.h"
 #include "game/usersettingrecord.h"
 #include "records/movenotation.h"
 #include "search/chess_alphabeta.h"
@@ -232,6 +233,10 @@ class ChessBoard : public QObject {
   void showHistoryAsText();
   void copyHistoryToClipboard();
   [[nodiscard]] QStringList historyLines() const;
+  // The lines as the plain-text history file holds them: the list's, with
+  // the piece names of the words notation in English whatever the window's
+  // language.
+  [[nodiscard]] QStringList historyFileLines() const;
 
   // ---- Records: notations, PGN and FEN (chessboard_records.cpp) ----
   // The boards of the game: before its first move, then after each move.
@@ -240,7 +245,8 @@ class ChessBoard : public QObject {
   [[nodiscard]] NotationStyle notationStyle() const;
   // The move list's line for the move played at `ply` from `before`: book
   // format when obformat is on, else the notation setting (words by default).
-  [[nodiscard]] QString historyLine(int ply, const Board& before, const Move& move) const;
+  [[nodiscard]] QString historyLine(int ply, const Board& before, const Move& move,
+                                    Wording wording = Wording::Interface) const;
   // The game as PGN, in the notation setting (WXF for the ones PGN lacks).
   [[nodiscard]] QString pgnText() const;
   bool savePgnDialog();

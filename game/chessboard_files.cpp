@@ -129,7 +129,7 @@ bool ChessBoard::saveHistoryText() {
                                                    QStringLiteral("txt")});
   if (file.isEmpty()) return false;
   QString reason;
-  if (!writeHistoryTextFile(file, historyLines(), &reason)) {
+  if (!writeHistoryTextFile(file, historyFileLines(), &reason)) {
     // Not a silent success: the user chose a file and nothing was written.
     userPrompts().message(UserPrompts::Kind::Error, notWrittenText(file, reason));
     logInfo(tr("History Text Not Saved: %1").arg(file));
@@ -144,6 +144,21 @@ QStringList ChessBoard::historyLines() const {
   QStringList lines;
   lines.reserve(historyList->count());
   for (int i = 0; i < historyList->count(); ++i) lines << historyList->item(i)->text();
+  return lines;
+}
+
+QStringList ChessBoard::historyFileLines() const {
+  QStringList lines = historyLines();
+  if (lines.size() != static_cast<qsizetype>(history.size())) return lines;
+  // Only lines the list shows unchanged are replaced, so anything else a line
+  // carries stays as it is.
+  const std::vector<Board> boards = gameBoards();
+  for (std::size_t i = 0; i < history.size(); ++i) {
+    const int ply = static_cast<int>(i) + 1;
+    QString& line = lines[static_cast<qsizetype>(i)];
+    if (line == historyLine(ply, boards[i], history[i].move))
+      line = historyLine(ply, boards[i], history[i].move, Wording::English);
+  }
   return lines;
 }
 

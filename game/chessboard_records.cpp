@@ -51,10 +51,10 @@ void ChessBoard::endReview() {
 
 NotationStyle ChessBoard::notationStyle() const { return NotationStyle{settings_.revimg ? Top : Bottom, false}; }
 
-QString ChessBoard::historyLine(int ply, const Board& before, const Move& move) const {
+QString ChessBoard::historyLine(int ply, const Board& before, const Move& move, Wording wording) const {
   if (settings_.obformat) return bookMoveText(move.from(), move.to());
   const std::optional<MoveNotation> notation = notationByName(settings_.movenotation.toStdString());
-  if (!notation || *notation == MoveNotation::Algebraic) return moveText(ply, move, settings_.revimg);
+  if (!notation || *notation == MoveNotation::Algebraic) return moveText(ply, move, settings_.revimg, wording);
   // Numbered by full moves, as books write them: "1. C2.5" and "1... H8+7".
   const NotationStyle style = notationStyle();
   const int redMovedFirst = state.firstMover == style.red ? 0 : 1;

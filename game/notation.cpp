@@ -24,12 +24,13 @@ QChar rowDigit(int y) { return QChar(static_cast<char16_t>(47 + y)); }
 
 }  // namespace
 
-QString pieceName(PieceCode code, bool revimg) {
+QString pieceName(PieceCode code, bool revimg, Wording wording) {
   if (!isPieceCode(code)) return {};
   const bool blue = (sideOf(code) == Top) != revimg;
   // Without an installed catalogue (the command line, an English window)
-  // this is the English name itself.
-  return QCoreApplication::translate("Notation", PieceNames[blue ? 0 : 1][kindOf(code)]);
+  // the translation is the English name itself.
+  const char* name = PieceNames[blue ? 0 : 1][kindOf(code)];
+  return wording == Wording::English ? QLatin1String(name) : QCoreApplication::translate("Notation", name);
 }
 
 QString squareText(Square square) {
@@ -37,8 +38,8 @@ QString squareText(Square square) {
          QLatin1Char(')');
 }
 
-QString moveText(int ply, const Move& move, bool revimg) {
-  return QString::number(ply) + QLatin1Char('.') + pieceName(move.piece, revimg) + QLatin1Char('\t') +
+QString moveText(int ply, const Move& move, bool revimg, Wording wording) {
+  return QString::number(ply) + QLatin1Char('.') + pieceName(move.piece, revimg, wording) + QLatin1Char('\t') +
          squareText(move.from()) + QLatin1String("->") + squareText(move.to());
 }
 

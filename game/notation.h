@@ -11,15 +11,20 @@
 
 namespace tavoli {
 
+// Which words a text is in: the interface's language (through the installed
+// catalogue; English when none is) or English whatever is installed, for
+// what is written to files.
+enum class Wording { Interface, English };
+
 // "Blue King" .. "Red Soldier"; the colour words swap when the piece images
 // are swapped (revimg). Empty for 0 and any code outside 1..14.
-[[nodiscard]] QString pieceName(PieceCode code, bool revimg);
+[[nodiscard]] QString pieceName(PieceCode code, bool revimg, Wording wording = Wording::Interface);
 
 // "(X,Y)" in decimal, no spaces.
 [[nodiscard]] QString squareText(Square square);
 
 // "<ply>.<piece name>\t(X,Y)->(X,Y)"
-[[nodiscard]] QString moveText(int ply, const Move& move, bool revimg);
+[[nodiscard]] QString moveText(int ply, const Move& move, bool revimg, Wording wording = Wording::Interface);
 
 // Four characters: column letter A..I and row digit 0..9 (row 1 is "0") of the
 // source, then of the destination, e.g. "B7E7".

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "board/fen.h"
 #include "search/chess_alphabeta.h"
@@ -612,6 +613,29 @@ TEST_F(Files, MoveListNotationsTextFileAndClipboard) {
   c->newGame();
   c->showHistoryAsBook();  // nothing played: the list stays as it is
   EXPECT_EQ(c->historyList->count(), 0);
+}
+
+// A catalogue that names the pieces in a language of its own.
+class PieceWords : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    return qstrcmp(context, "Notation") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(source)) : QString();
+  }
+  [[nodiscard]] bool isEmpty() const override { return false; }
+};
+
+TEST_F(Files, MoveListFollowsTheLanguageAndTheTextFileStaysEnglish) {
+  PieceWords words;  // removes itself when it goes
+  QCoreApplication::installTranslator(&words);
+  build();
+  drag({2, 8}, {5, 8});
+  EXPECT_EQ(c->historyLines(), QStringList({"1.<Red Cannon>\t(2,8)->(5,8)"}));
+  EXPECT_EQ(moveText(1, c->history.front().move, false, Wording::English), "1.Red Cannon\t(2,8)->(5,8)");
+  prompts.files = {dir.filePath("moves.txt")};
+  EXPECT_TRUE(c->saveHistoryText());
+  QFile saved(dir.filePath("moves.txt"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "1.Red Cannon\t(2,8)->(5,8)\r\n");
 }
 
 TEST_F(Files, BoardPictureChoicesAndTheirRefusals) {
