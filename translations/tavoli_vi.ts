@@ -1958,7 +1958,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>Openbook database applied.</source>
-        <translation>Đã dùng cơ sở dữ liệu khai cuộc.</translation>
+        <translation>Đã dùng sách khai cuộc.</translation>
     </message>
     <message>
         <source>OpenBook Move: %1</source>
