@@ -925,7 +925,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>Start: %1</source>
-        <translation>Bắt đầu: %1</translation>
+        <translation>Thế ban đầu: %1</translation>
     </message>
 </context>
 <context>
