@@ -879,6 +879,7 @@ void TMainForm::configurationsCommand() {
     if (settings.movenotation != notation && !settings.obformat) c->showHistoryAsText();
     if (settings.language != language) changeLanguage();
     action(QStringLiteral("AutoPlay1"))->setChecked(settings.autoplay);
+    enginePlayers_->apply();
     c->refreshAids();
     applyLayout();
     if (settings.winmax != isMaximized()) {

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/enginelist.h"
 #include "app/interfacelanguage.h"
 #include "app/strengthnames.h"
 #include "app/usersetting.h"
@@ -92,6 +93,32 @@ QGroupBox* sideChoice(const char* name, const QString& caption, QButtonGroup*& i
     layout->addWidget(button);
   }
   return group;
+}
+
+// Below a side's choice: which engine plays it as "Computer", ours or one
+// of Tools > Engines...
+QComboBox* engineChoice(const char* name, QGroupBox* side, QButtonGroup* items) {
+  auto* box = new QComboBox(side);
+  box->setObjectName(QLatin1String(name));
+  box->setToolTip(TPagesDlg::tr("Which engine plays this side when it is the computer's."));
+  box->addItem(TPagesDlg::tr("Our AI"), QString());
+  EngineList list;
+  if (list.load()) {
+    for (const EngineEntry& e : list.engines()) box->addItem(e.name, e.name);
+  }
+  side->layout()->addWidget(box);
+  QObject::connect(items, &QButtonGroup::idToggled, box, [box, items] { box->setEnabled(items->checkedId() == 1); });
+  return box;
+}
+
+// Shows `name` (empty: ours), kept even when no longer listed.
+void chooseEngine(QComboBox* box, const QString& name) {
+  int at = box->findData(name);
+  if (at < 0) {
+    box->addItem(TPagesDlg::tr("%1 (not listed)").arg(name), name);
+    at = box->count() - 1;
+  }
+  box->setCurrentIndex(at);
 }
 
 BookLoadResult loadProgramBook(const QString& fileName) {
@@ -266,6 +293,8 @@ void TPagesDlg::buildInteractionPage() {
   auto* page = new QWidget;
   BlueRad_ = sideChoice("BlueRad", tr("Blue Side"), blueItems_, page);
   RedRad_ = sideChoice("RedRad", tr("Red Side"), redItems_, page);
+  blueEngine_ = engineChoice("BlueEngine", BlueRad_, blueItems_);
+  redEngine_ = engineChoice("RedEngine", RedRad_, redItems_);
   ThinkingPriTrackBar_ = new QSlider(Qt::Horizontal, page);
   ThinkingPriTrackBar_->setObjectName(QStringLiteral("ThinkingPriTrackBar"));
   ThinkingPriTrackBar_->setRange(1, 7);
@@ -467,6 +496,10 @@ void TPagesDlg::showSettings() {
   strengthbox_->setCurrentIndex(searchOptionsFrom(settings).strength - WeakestStrength);
   blueItems_->button(settings.blue ? 1 : 0)->setChecked(true);
   redItems_->button(settings.red ? 1 : 0)->setChecked(true);
+  chooseEngine(blueEngine_, settings.blueengine);
+  chooseEngine(redEngine_, settings.redengine);
+  blueEngine_->setEnabled(settings.blue);
+  redEngine_->setEnabled(settings.red);
 
   defencedchk_->setChecked(settings.forcedDefence);
   invalidmvmsgchk_->setEnabled(settings.forcedDefence);
@@ -556,6 +589,8 @@ void TPagesDlg::acceptSettings() {
   settings.naturalLimit = naturallimitedit_->value();
   settings.red = redItems_->checkedId() == 1;
   settings.blue = blueItems_->checkedId() == 1;
+  settings.blueengine = blueEngine_->currentData().toString();
+  settings.redengine = redEngine_->currentData().toString();
   settings.mapp = CheckBox1_->isChecked();
   settings.thinking = static_cast<quint8>(ThinkingPriTrackBar_->value());
 

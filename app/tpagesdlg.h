@@ -108,6 +108,8 @@ class TPagesDlg : public QDialog {
   QGroupBox* RedRad_ = nullptr;
   QButtonGroup* blueItems_ = nullptr;
   QButtonGroup* redItems_ = nullptr;
+  QComboBox* blueEngine_ = nullptr;  // which engine plays the side as "Computer": ours (no data) or a listed one
+  QComboBox* redEngine_ = nullptr;
   QSlider* ThinkingPriTrackBar_ = nullptr;
 
   // "AI Options"

@@ -1629,6 +1629,18 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
 <context>
     <name>tavoli::TPagesDlg</name>
     <message>
+        <source>Which engine plays this side when it is the computer&apos;s.</source>
+        <translation>Động cơ nào chơi bên này khi bên này do máy tính chơi.</translation>
+    </message>
+    <message>
+        <source>Our AI</source>
+        <translation>AI của chương trình</translation>
+    </message>
+    <message>
+        <source>%1 (not listed)</source>
+        <translation>%1 (không có trong danh sách)</translation>
+    </message>
+    <message>
         <source>Human</source>
         <translation>Người</translation>
     </message>

@@ -1629,6 +1629,18 @@ AI detect death is disabled and Forced-defence is ticked...</source>
 <context>
     <name>tavoli::TPagesDlg</name>
     <message>
+        <source>Which engine plays this side when it is the computer&apos;s.</source>
+        <translation>电脑执这一方时由哪个引擎下棋。</translation>
+    </message>
+    <message>
+        <source>Our AI</source>
+        <translation>本程序的 AI</translation>
+    </message>
+    <message>
+        <source>%1 (not listed)</source>
+        <translation>%1（不在列表中）</translation>
+    </message>
+    <message>
         <source>Human</source>
         <translation>玩家</translation>
     </message>

@@ -20,10 +20,12 @@
 #include <QTest>
 #include <memory>
 
+#include "app/enginelist.h"
 #include "app/tpagesdlg.h"
 #include "app/usersetting.h"
 #include "game/userprompts.h"
 #include "tests/app/answers.h"
+#include "tests/app/testhome.h"
 
 namespace tavoli {
 namespace {
@@ -33,6 +35,7 @@ class PagesDlg : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    pointUserFoldersAt(home);  // the engines list is read from the test's own folder
     initSettings(false, 2);
     settings.oburl = home.filePath("missing.cob");
     setUserPrompts(&answers);
@@ -323,6 +326,32 @@ TEST_F(PagesDlg, OkCopiesTheControlsIntoTheRecord) {
   EXPECT_EQ(settings.naturalLimit, 0);
   // OK leaves the store to the window, which saves everything at once.
   EXPECT_FALSE(settingsKeyExists());
+}
+
+TEST_F(PagesDlg, EachSideCanBePlayedByAListedEngine) {
+  EngineList list;
+  EngineEntry engine;
+  engine.name = "Table Engine";
+  engine.path = "/bin/true";
+  ASSERT_TRUE(list.save({engine}));
+  settings.blue = true;
+  settings.red = false;
+  settings.blueengine = "Gone";
+  settings.redengine.clear();
+  open();
+  auto* blue = get<QComboBox>("BlueEngine");
+  auto* red = get<QComboBox>("RedEngine");
+  EXPECT_EQ(blue->currentText(), "Gone (not listed)");
+  EXPECT_TRUE(blue->isEnabled());
+  EXPECT_EQ(red->currentText(), "Our AI");
+  EXPECT_FALSE(red->isEnabled()) << "a human side has no engine";
+  blue->setCurrentIndex(blue->findText("Table Engine"));
+  chooseItem("RedRad", 1);
+  EXPECT_TRUE(red->isEnabled());
+  ok();
+  EXPECT_EQ(settings.blueengine, "Table Engine");
+  EXPECT_TRUE(settings.redengine.isEmpty());
+  EXPECT_TRUE(settings.red);
 }
 
 TEST_F(PagesDlg, AWindowOutsideItsRangeIsRefusedAndChangesNothing) {
