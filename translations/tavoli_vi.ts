@@ -1774,7 +1774,7 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     </message>
     <message>
         <source>Natural limit (moves)</source>
-        <translation>Giới hạn tự nhiên (nước)</translation>
+        <translation>Giới hạn không ăn quân (nước)</translation>
     </message>
     <message>
         <source>Interface</source>
