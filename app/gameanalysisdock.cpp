@@ -172,7 +172,8 @@ GameAnalysisDock::GameAnalysisDock(ChessBoard& game, QStatusBar* statusBar, QWid
 
   progress_ = new QProgressBar(statusBar);
   progress_->setObjectName(QStringLiteral("GameAnalysisProgress"));
-  progress_->setMaximumWidth(260);
+  progress_->setMinimumWidth(220);
+  progress_->setMaximumWidth(320);
   progress_->setTextVisible(true);
   cancel_ = new QPushButton(tr("Cancel"), statusBar);
   cancel_->setObjectName(QStringLiteral("GameAnalysisCancel"));
