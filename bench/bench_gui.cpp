@@ -124,7 +124,24 @@ int panelFigures(int seconds) {
   ChessBoard* c = window.controller();
   AnalysisPanel* panel = window.analysisPanel();
   int deepest = 0;
-  QObject::connect(panel, &AnalysisPanel::iterationShown, [&](int depth) { deepest = std::max(deepest, depth); });
+  QElapsedTimer since;
+  since.start();
+  const bool gaps = qEnvironmentVariableIsSet("TAVOLI_BENCH_GAPS");
+  QObject::connect(panel, &AnalysisPanel::iterationShown, [&](int depth) {
+    deepest = std::max(deepest, depth);
+    if (gaps) std::printf("  depth %d shown at %.0f ms\n", depth, static_cast<double>(since.nsecsElapsed()) / 1e6);
+  });
+  QTimer gapProbe;
+  QElapsedTimer gapTick;
+  gapProbe.setTimerType(Qt::PreciseTimer);
+  gapProbe.setInterval(1);
+  QObject::connect(&gapProbe, &QTimer::timeout, [&] {
+    if (gapTick.isValid() && gapTick.nsecsElapsed() > 20000000)
+      std::printf("  gap %.1f ms ending at %.0f ms\n", static_cast<double>(gapTick.nsecsElapsed()) / 1e6,
+                  static_cast<double>(since.nsecsElapsed()) / 1e6);
+    gapTick.restart();
+  });
+  if (gaps) gapProbe.start();
   // Both sides develop: Cannons, Horses and Chariots, back and forth.
   const std::pair<Square, Square> moves[] = {{{8, 8}, {5, 8}}, {{8, 1}, {7, 3}}, {{8, 10}, {7, 8}}, {{9, 1}, {8, 1}},
                                              {{9, 10}, {8, 10}}, {{2, 1}, {3, 3}}, {{2, 10}, {3, 8}}, {{1, 1}, {2, 1}}};
@@ -140,12 +157,15 @@ int panelFigures(int seconds) {
         QElapsedTimer move;
         move.start();
         if (TChessImage* piece = c->controlAt(from)) c->movePiece(piece, to, false);
+        // The panel restarts at once rather than at its next look: the
+        // analysis under way is stopped and joined, the next one started.
+        panel->follow();
         worstMove = std::max(worstMove, move.nsecsElapsed());
       }
     }
     if (!withoutPanel) window.action(QStringLiteral("AnalysisPanel1"))->trigger();
   });
-  std::printf("longest move played %.1f ms%s\n", static_cast<double>(worstMove) / 1e6,
+  std::printf("longest move played (the panel restarted) %.1f ms%s\n", static_cast<double>(worstMove) / 1e6,
               withoutPanel ? " (panel closed)" : "");
   std::printf("panel open %d s, %d plies played, %d analyses, deepest depth %d\n", seconds, c->state.plyCount,
               panel->starts(), deepest);
