@@ -610,6 +610,34 @@ TEST_F(MainWindow, AListedEngineCanAnalyseInThePanel) {
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
 }
 
+// The Stop button during an engine's turn asks it for its move, which is played.
+TEST_F(MainWindow, StopDuringAnEnginesTurnPlaysItsAnswer) {
+  EngineList list;
+  EngineEntry engine;
+  engine.name = "Table Engine";
+  engine.path = TAVOLI_FAKE_ENGINE;
+  engine.arguments = QStringList{"slow", "1:h9g7"};
+  engine.movetimeMs = 600000;  // only Stop ends its thinking
+  ASSERT_TRUE(list.save({engine}));
+  settings.blue = true;
+  settings.blueengine = "Table Engine";
+  open();
+  ASSERT_TRUE(c->enginePlayer(Top).has_value());
+  c->movePiece(c->controlAt(Square{8, 8}), Square{5, 8}, false);
+  ASSERT_TRUE(c->engineTurnRunning());
+  for (int i = 0; i < 500 && (c->engineClient(Top) == nullptr ||
+                              c->engineClient(Top)->state() != UciClient::State::Thinking);
+       ++i)
+    QTest::qWait(10);
+  ASSERT_EQ(c->engineClient(Top)->state(), UciClient::State::Thinking);
+  window->action("TopBarStop")->trigger();
+  ASSERT_TRUE(waitForAI());
+  EXPECT_EQ(c->state.plyCount, 2);
+  EXPECT_EQ(c->board.at(7, 3), TopHorse);
+  EXPECT_TRUE(logged("Table Engine is asked to move now."));
+  EXPECT_TRUE(answers.shown.isEmpty());
+}
+
 TEST_F(MainWindow, HintIsInTheEditMenuAndTheToolBarAndEscCancelsIt) {
   open();
   c->setIterationLimitOverride(std::nullopt);  // only a cancel ends the search
