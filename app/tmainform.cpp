@@ -88,7 +88,11 @@ class BoardCanvas : public QWidget {
 // The locale's long time format without a time zone, as a clock shows it.
 QString longTimeFormat() {
   QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-  format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+  // The zone may stand in brackets ("Bh:mm:ss [t]" in Taiwan).
+  format.remove(QRegularExpression(QStringLiteral("\\s*\\[?t+\\]?")));
+  // "B", a day period ("in the afternoon") that Qt does not format, becomes
+  // the AM/PM word it does.
+  format.replace(QLatin1Char('B'), QLatin1String("AP"));
   return format.trimmed();
 }
 
