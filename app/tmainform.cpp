@@ -96,6 +96,13 @@ QString longTimeFormat() {
   return format.trimmed();
 }
 
+// The locale's short date and time format, with the day period as above.
+QString shortDateTimeFormat() {
+  QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
+  format.replace(QLatin1Char('B'), QLatin1String("AP"));
+  return format;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -134,7 +141,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                     tr("Product: Tavoli Chinese Chess")};
   const QFileInfo exe(exePath());
   if (exe.exists())
-    start << tr("Application Timestamp: %1").arg(QLocale().toString(exe.lastModified(), QLocale::ShortFormat));
+    start << tr("Application Timestamp: %1").arg(QLocale().toString(exe.lastModified(), shortDateTimeFormat()));
   infor_->appendPlainText(start.join(QLatin1Char('\n')));
 
   if (settings.stayattop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
