@@ -4,11 +4,13 @@
 // window offscreen in each language.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "app/interfacelanguage.h"
+#include "app/tpagesdlg.h"
 #include "app/tmainform.h"
 #include "app/usersetting.h"
 #include "board/types.h"
@@ -254,6 +257,34 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow,
                                            WindowCase{"zh_TW", {QStringLiteral("\u5E25"), QStringLiteral("\u5C07")}},
                                            WindowCase{"vi", {QStringLiteral("T\u01B0\u1EDBng")}}),
                          [](const auto& test) { return std::string(test.param.language); });
+
+// The settings dialog's first page offers the languages by their own names
+// and OK stores the chosen one's code.
+TEST(Language, SettingsDialogStoresTheChosenCode) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  pointUserFoldersAt(home);
+  initSettings(false, 2);
+  EXPECT_EQ(settings.language, QStringLiteral("System"));
+  TPagesDlg dialog(false);
+  dialog.show();
+  auto* list = dialog.findChild<QComboBox*>(QStringLiteral("languageList"));
+  ASSERT_NE(list, nullptr);
+  const QStringList names{QStringLiteral("System"), QStringLiteral("English"), QStringLiteral("\u7B80\u4F53\u4E2D\u6587"),
+                          QStringLiteral("\u7E41\u9AD4\u4E2D\u6587"), QStringLiteral("Ti\u1EBFng Vi\u1EC7t")};
+  const QStringList codes{"System", "en", "zh_CN", "zh_TW", "vi"};
+  ASSERT_EQ(list->count(), names.size());
+  for (int i = 0; i < list->count(); ++i) {
+    EXPECT_EQ(list->itemText(i), names[i]);
+    EXPECT_EQ(list->itemData(i).toString(), codes[i]);
+  }
+  EXPECT_EQ(list->currentIndex(), 0);
+  list->setCurrentIndex(codes.indexOf("zh_TW"));
+  dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+  EXPECT_EQ(settings.language, QStringLiteral("zh_TW"));
+  EXPECT_EQ(resolveLanguage(settings.language, {QStringLiteral("vi-VN")}), QStringLiteral("zh_TW"));
+}
 
 // With no catalogue installed the window and its texts are the English ones.
 TEST(Language, EnglishInstallsNoCatalogue) {
