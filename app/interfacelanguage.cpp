@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 namespace tavoli {
 
@@ -16,6 +19,40 @@ namespace {
 std::unique_ptr<QTranslator> ownCatalogue;
 std::unique_ptr<QTranslator> qtCatalogue;
 QString current = QStringLiteral("en");
+
+// Consulted before the catalogues, it answers nothing itself: it notes which
+// message every text it sees made came from, so that a text can be said
+// again in another language. Texts are made on the worker threads too.
+class SourceNotes : public QTranslator {
+ public:
+  struct Note {
+    QByteArray context;
+    QByteArray source;
+    QByteArray disambiguation;
+  };
+
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    if (context == nullptr || source == nullptr || n >= 0) return {};
+    QString made = ownCatalogue ? ownCatalogue->translate(context, source, disambiguation, n) : QString();
+    if (made.isEmpty()) made = QString::fromUtf8(source);
+    const QMutexLocker lock(&mutex_);
+    if (!notes_.contains(made)) notes_.insert(made, Note{context, source, disambiguation});
+    return {};
+  }
+  [[nodiscard]] bool isEmpty() const override { return false; }
+
+  [[nodiscard]] std::optional<Note> noteOn(const QString& text) const {
+    const QMutexLocker lock(&mutex_);
+    const auto found = notes_.constFind(text);
+    return found == notes_.constEnd() ? std::nullopt : std::optional<Note>(*found);
+  }
+
+ private:
+  mutable QMutex mutex_;
+  mutable QHash<QString, Note> notes_;
+};
+
+std::unique_ptr<SourceNotes> sourceNotes;
 
 bool isSpoken(const QString& code) {
   for (const LanguageChoice& choice : kLanguageChoices) {
@@ -62,6 +99,8 @@ QString resolveLanguage(const QString& setting, const QStringList& uiLanguages) 
 QString resolveLanguage(const QString& setting) { return resolveLanguage(setting, QLocale::system().uiLanguages()); }
 
 bool installLanguage(const QString& language) {
+  // Out of the way first: it reads the catalogue about to be replaced.
+  if (sourceNotes) QCoreApplication::removeTranslator(sourceNotes.get());
   for (std::unique_ptr<QTranslator>* catalogue : {&ownCatalogue, &qtCatalogue}) {
     if (*catalogue) {
       QCoreApplication::removeTranslator(catalogue->get());
@@ -69,7 +108,15 @@ bool installLanguage(const QString& language) {
     }
   }
   current = isSpoken(language) ? language : QStringLiteral("en");
-  if (current == QLatin1String("en")) return true;
+  // Installed last, so asked first, whatever comes after.
+  const auto noteTexts = [] {
+    if (!sourceNotes) sourceNotes = std::make_unique<SourceNotes>();
+    QCoreApplication::installTranslator(sourceNotes.get());
+  };
+  if (current == QLatin1String("en")) {
+    noteTexts();
+    return true;
+  }
 
   auto own = std::make_unique<QTranslator>();
   const bool found = own->load(QStringLiteral(":/i18n/tavoli_%1.qm").arg(current));
@@ -84,10 +131,19 @@ bool installLanguage(const QString& language) {
     QCoreApplication::installTranslator(qt.get());
     qtCatalogue = std::move(qt);
   }
+  noteTexts();
   return found;
 }
 
 QString installedLanguage() { return current; }
+
+QString retranslated(const QString& text) {
+  if (!sourceNotes || text.isEmpty()) return text;
+  const std::optional<SourceNotes::Note> note = sourceNotes->noteOn(text);
+  if (!note) return text;
+  return QCoreApplication::translate(note->context.constData(), note->source.constData(),
+                                     note->disambiguation.isEmpty() ? nullptr : note->disambiguation.constData());
+}
 
 QString guidePage(const QString& language) {
   const QString own = QStringLiteral(":/guide/guide_%1.html").arg(language);

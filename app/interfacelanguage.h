@@ -41,6 +41,11 @@ bool installLanguage(const QString& language);
 // The language installed last; "en" before any.
 [[nodiscard]] QString installedLanguage();
 
+// A text made through tr() since the program started, in the language now
+// installed; any other text as it is. What a window uses to say its menus,
+// buttons and tips again after the language changed.
+[[nodiscard]] QString retranslated(const QString& text);
+
 // The guide page for `language`: its own page when the resources hold one,
 // else the English page.
 [[nodiscard]] QString guidePage(const QString& language);

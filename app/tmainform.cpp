@@ -1,9 +1,14 @@
 #include "app/tmainform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
@@ -249,6 +254,44 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && sizeTimer_ != nullptr && isVisible()) sizeTimer_->start();
+  if (event->type() == QEvent::LanguageChange && controller_) retranslateWindow();
+}
+
+// Every text of the window made through tr() is said again in the language
+// now installed; texts that are data (file names, engine names) stay.
+void TMainForm::retranslateWindow() {
+  const auto again = [](const QString& text, const auto& set) {
+    const QString said = retranslated(text);
+    if (said != text) set(said);
+  };
+  for (QAction* a : findChildren<QAction*>()) {
+    again(a->text(), [a](const QString& t) { a->setText(t); });
+    again(a->toolTip(), [a](const QString& t) { a->setToolTip(t); });
+  }
+  for (QWidget* w : findChildren<QWidget*>()) {
+    again(w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      again(button->text(), [button](const QString& t) { button->setText(t); });
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      again(label->text(), [label](const QString& t) { label->setText(t); });
+    } else if (auto* dock = qobject_cast<QDockWidget*>(w)) {
+      again(dock->windowTitle(), [dock](const QString& t) { dock->setWindowTitle(t); });
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i)
+        again(list->itemText(i), [list, i](const QString& t) { list->setItemText(i, t); });
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+      QTreeWidgetItem* header = tree->headerItem();
+      for (int i = 0; header != nullptr && i < header->columnCount(); ++i)
+        again(header->text(i), [header, i](const QString& t) { header->setText(i, t); });
+    }
+  }
+  // Texts put together from translated parts.
+  for (int step = WeakestStrength; step <= FullStrength; ++step) {
+    if (QAction* a = action(QStringLiteral("StrengthStep%1").arg(step)))
+      a->setText(QStringLiteral("&%1 %2").arg(step).arg(strengthName(step)));
+  }
+  buildBoardImageMenu();
+  updateCaption(captionFile_);
 }
 
 TMainForm::~TMainForm() {
@@ -275,6 +318,7 @@ void TMainForm::updateCaption(const QString& fileName) {
   if (title.startsWith(product)) title.replace(0, product.size(), tr("Tavoli Chinese Chess"));
   //: The window's caption: the program's title, then the open game's file when there is one.
   setWindowTitle(fileName.isEmpty() ? tr("%1 [RELEASE]").arg(title) : tr("%1 [RELEASE] %2").arg(title, fileName));
+  captionFile_ = fileName;
 }
 
 void TMainForm::lockCommands() { setGameCommandsEnabled(false); }
@@ -998,18 +1042,15 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
   QMainWindow::keyReleaseEvent(event);
 }
 
-// New dialogs, messages, log lines, the move list and the guide follow the
-// new language at once; the menus, tool-bar tips and labels already built
-// keep their texts until the next start, and the user is told so.
+// The window's own texts follow through the LanguageChange events the new
+// catalogues bring (retranslateWindow); the guide and the move list are made
+// again here. Lines already in the log stay as they were written.
 void TMainForm::changeLanguage() {
   const QString wanted = resolveLanguage(settings.language);
   if (wanted == installedLanguage()) return;
   installLanguage(wanted);
   browser_->setSource(QUrl(guidePage(wanted)));
   if (!settings.obformat) controller_->showHistoryAsText();
-  userPrompts().message(UserPrompts::Kind::Information,
-                        tr("The menus and labels of the window change to the new language when the program is "
-                           "started again."));
 }
 
 }  // namespace tavoli

@@ -136,6 +136,7 @@ class TMainForm : public QMainWindow {
   void rememberWindowSize();
   // After the settings dialog changed the language setting.
   void changeLanguage();
+  void retranslateWindow();
 
   QWidget* canvas_ = nullptr;
   AnalysisPanel* analysisPanel_ = nullptr;
@@ -152,6 +153,7 @@ class TMainForm : public QMainWindow {
   RecentFiles* recent_ = nullptr;
   ChessTools* tools_ = nullptr;
   QHash<QString, QAction*> actions_;
+  QString captionFile_;  // the file the caption names, to say it again in another language
   UpdateChecker* updateChecker_ = nullptr;
   EnginePlayers* enginePlayers_ = nullptr;
   std::unique_ptr<ChessBoard> controller_;

@@ -252,6 +252,39 @@ TEST_P(TranslatedWindow, CaptionMenusAndGameOverBoxAreInTheLanguage) {
   EXPECT_TRUE(box.contains(pieceName(TopKing, false))) << box.toStdString();
 }
 
+// A window built in English says its menus and caption in the new language
+// as soon as the catalogue is installed, and English again after.
+TEST_P(TranslatedWindow, ChangingTheLanguageRetranslatesTheOpenWindow) {
+  const QString language = QLatin1String(GetParam().language);
+  ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/tavoli_%1.qm").arg(language)));
+  if (translated("tavoli::TMainForm", "&File").isEmpty() || translated("tavoli::TMainForm", "&Tools").isEmpty() ||
+      translated("tavoli::TMainForm", "Tavoli Chinese Chess").isEmpty())
+    GTEST_SKIP() << GetParam().language << " does not translate the menus yet";
+  ASSERT_TRUE(installLanguage(QStringLiteral("en")));
+  window = std::make_unique<TMainForm>();
+  window->show();
+  const auto titles = [this] {
+    QStringList all;
+    for (QAction* a : window->menuBar()->actions()) all << a->text();
+    return all;
+  };
+  const QString english = window->windowTitle();
+  ASSERT_TRUE(titles().contains(QStringLiteral("&File")));
+
+  ASSERT_TRUE(installLanguage(language));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_TRUE(titles().contains(translated("tavoli::TMainForm", "&File"))) << titles().join(' ').toStdString();
+  EXPECT_TRUE(titles().contains(translated("tavoli::TMainForm", "&Tools")));
+  EXPECT_FALSE(titles().contains(QStringLiteral("&File")));
+  EXPECT_TRUE(window->windowTitle().contains(translated("tavoli::TMainForm", "Tavoli Chinese Chess")))
+      << window->windowTitle().toStdString();
+
+  ASSERT_TRUE(installLanguage(QStringLiteral("en")));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_TRUE(titles().contains(QStringLiteral("&File")));
+  EXPECT_EQ(window->windowTitle(), english);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow,
                          ::testing::Values(WindowCase{"zh_CN", {QStringLiteral("\u5E05"), QStringLiteral("\u5C06")}},
                                            WindowCase{"zh_TW", {QStringLiteral("\u5E25"), QStringLiteral("\u5C07")}},
