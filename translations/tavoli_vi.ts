@@ -1621,10 +1621,6 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
         <source>Depth 8 (slow)</source>
         <translation>Độ sâu 8 (chậm)</translation>
     </message>
-    <message>
-        <source>The menus and labels of the window change to the new language when the program is started again.</source>
-        <translation>Menu và nhãn của cửa sổ sẽ chuyển sang ngôn ngữ mới khi khởi động lại chương trình.</translation>
-    </message>
 </context>
 <context>
     <name>tavoli::TPagesDlg</name>
