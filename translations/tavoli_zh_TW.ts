@@ -1621,10 +1621,6 @@ AI detect death is disabled and Forced-defence is ticked...</source>
         <source>Depth 8 (slow)</source>
         <translation>深度 8（慢）</translation>
     </message>
-    <message>
-        <source>The menus and labels of the window change to the new language when the program is started again.</source>
-        <translation>視窗的選單和標籤會在程式重新啟動後換成新的語言。</translation>
-    </message>
 </context>
 <context>
     <name>tavoli::TPagesDlg</name>
