@@ -586,10 +586,12 @@ TEST_F(MainWindow, AListedEngineCanAnalyseInThePanel) {
   window->action("AnalysisPanel1")->trigger();
   EXPECT_TRUE(panel->analysing());
   ASSERT_TRUE(shown.wait(5000));
+  // The engine changes its mind within depth 3; its two lines may arrive in
+  // one read or two, and the one row ends with the later.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->lines()->topLevelItem(0)->text(1) == "+0.21"; }, 5000));
   ASSERT_EQ(panel->lines()->topLevelItemCount(), 1);
   const QTreeWidgetItem* row = panel->lines()->topLevelItem(0);
   EXPECT_EQ(row->text(0), "3");
-  EXPECT_EQ(row->text(1), "+0.21");
   const std::optional<Move> cannon = legalMoveFor(InitialBoard, Bottom, "h2e2");
   ASSERT_TRUE(cannon);
   EXPECT_EQ(row->text(4), writtenMove(moveWriting(settings, c->notationStyle()), InitialBoard, *cannon));
