@@ -59,12 +59,12 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
     const QJsonValue arguments = o.value(QStringLiteral("arguments"));
     if (!arguments.isUndefined()) {
       if (!arguments.isArray()) {
-        error = QStringLiteral("Engine \"%1\" has arguments that are not a list.").arg(e.name);
+        error = QCoreApplication::translate("EngineList", "Engine \"%1\" has arguments that are not a list.").arg(e.name);
         return std::nullopt;
       }
       for (const QJsonValue& a : arguments.toArray()) {
         if (!a.isString()) {
-          error = QStringLiteral("Engine \"%1\" has an argument that is not text.").arg(e.name);
+          error = QCoreApplication::translate("EngineList", "Engine \"%1\" has an argument that is not text.").arg(e.name);
           return std::nullopt;
         }
         e.arguments.append(a.toString());
@@ -74,7 +74,7 @@ std::optional<QList<EngineEntry>> EngineList::parse(const QString& text, QString
     if (!movetime.isUndefined()) {
       const double ms = movetime.toDouble(-1);
       if (!movetime.isDouble() || ms < 0 || ms > 3600000 || ms != static_cast<int>(ms)) {
-        error = QStringLiteral("Engine \"%1\" has a move time that is not a number of milliseconds.").arg(e.name);
+        error = QCoreApplication::translate("EngineList", "Engine \"%1\" has a move time that is not a number of milliseconds.").arg(e.name);
         return std::nullopt;
       }
       e.movetimeMs = static_cast<int>(ms);
