@@ -486,13 +486,15 @@ void ChessBoard::drawBoardLines(QPainter& painter) const {
 }
 
 void ChessBoard::applyBoardImage(const QString& choice) {
+  // The built-in boards' names are the program's own, so they are said in the
+  // window's language; a user's picture keeps its file name.
   if (choice == QLatin1String("Default: White")) {
-    logInfo(tr("Board Images: %1").arg(choice));
+    logInfo(tr("Board Images: %1").arg(tr("Default: White")));
     boardImage->hide();
     riverImage->show();
     drawnBoard_ = true;
   } else if (choice == QLatin1String("Default: Map")) {
-    logInfo(tr("Board Images: %1").arg(choice));
+    logInfo(tr("Board Images: %1").arg(tr("Default: Map")));
     boardImage->setPixmap(QPixmap::fromImage(resourceImage(kBoardResource, {556, 629}, "JPG")));
     boardImage->show();
     riverImage->hide();

@@ -72,6 +72,18 @@
         <source>Engine &quot;%1&quot; has a value of option &quot;%2&quot; that is not text.</source>
         <translation>Engine &quot;%1&quot; có giá trị của tùy chọn &quot;%2&quot; không phải dạng văn bản.</translation>
     </message>
+    <message>
+        <source>Engine &quot;%1&quot; has arguments that are not a list.</source>
+        <translation>Engine &quot;%1&quot; có tham số không phải là danh sách.</translation>
+    </message>
+    <message>
+        <source>Engine &quot;%1&quot; has an argument that is not text.</source>
+        <translation>Engine &quot;%1&quot; có một tham số không phải là văn bản.</translation>
+    </message>
+    <message>
+        <source>Engine &quot;%1&quot; has a move time that is not a number of milliseconds.</source>
+        <translation>Engine &quot;%1&quot; có thời gian đi không phải là số mili giây.</translation>
+    </message>
 </context>
 <context>
     <name>EngineTurn</name>
@@ -703,6 +715,14 @@ Máy phát hiện chiếu bí đang tắt và Buộc phải chống chiếu đan
     <message>
         <source>The engine stopped the game.</source>
         <translation>Engine đã dừng ván cờ.</translation>
+    </message>
+    <message>
+        <source>Default: White</source>
+        <translation>Mặc định: Trắng</translation>
+    </message>
+    <message>
+        <source>Default: Map</source>
+        <translation>Mặc định: Gỗ</translation>
     </message>
 </context>
 <context>

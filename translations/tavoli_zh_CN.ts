@@ -72,6 +72,18 @@
         <source>Engine &quot;%1&quot; has a value of option &quot;%2&quot; that is not text.</source>
         <translation>引擎“%1”的选项“%2”的值不是文本。</translation>
     </message>
+    <message>
+        <source>Engine &quot;%1&quot; has arguments that are not a list.</source>
+        <translation>引擎“%1”的参数不是列表。</translation>
+    </message>
+    <message>
+        <source>Engine &quot;%1&quot; has an argument that is not text.</source>
+        <translation>引擎“%1”有一个参数不是文本。</translation>
+    </message>
+    <message>
+        <source>Engine &quot;%1&quot; has a move time that is not a number of milliseconds.</source>
+        <translation>引擎“%1”的走棋时间不是毫秒数。</translation>
+    </message>
 </context>
 <context>
     <name>EngineTurn</name>
@@ -703,6 +715,14 @@ AI detect death is disabled and Forced-defence is ticked...</source>
     <message>
         <source>The engine stopped the game.</source>
         <translation>引擎中止了棋局。</translation>
+    </message>
+    <message>
+        <source>Default: White</source>
+        <translation>默认：白色</translation>
+    </message>
+    <message>
+        <source>Default: Map</source>
+        <translation>默认：木纹</translation>
     </message>
 </context>
 <context>
