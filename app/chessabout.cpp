@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/appinfo.h"
+#include "app/clockformats.h"
 
 namespace tavoli {
 
@@ -54,7 +55,7 @@ ChessAbout::ChessAbout(QWidget* parent) : QDialog(parent) {
 
   const QFileInfo exe(exePath());
   QString date;
-  if (exe.exists()) date = QLocale().toString(exe.lastModified(), QLocale::LongFormat);
+  if (exe.exists()) date = QLocale().toString(exe.lastModified(), dateTimeFormat(QLocale::LongFormat));
 
   auto* form = new QFormLayout;
   form->addRow(tr("Program:"), valueLabel(QStringLiteral("path"), exePath(), this));

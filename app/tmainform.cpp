@@ -34,6 +34,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/clockformats.h"
 #include "app/analysispanel.h"
 #include "app/gameanalysisdock.h"
 #include "app/appinfo.h"
@@ -90,24 +91,6 @@ class BoardCanvas : public QWidget {
   }
 };
 
-// The locale's long time format without a time zone, as a clock shows it.
-QString longTimeFormat() {
-  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-  // The zone may stand in brackets ("Bh:mm:ss [t]" in Taiwan).
-  format.remove(QRegularExpression(QStringLiteral("\\s*\\[?t+\\]?")));
-  // "B", a day period ("in the afternoon") that Qt does not format, becomes
-  // the AM/PM word it does.
-  format.replace(QLatin1Char('B'), QLatin1String("AP"));
-  return format.trimmed();
-}
-
-// The locale's short date and time format, with the day period as above.
-QString shortDateTimeFormat() {
-  QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
-  format.replace(QLatin1Char('B'), QLatin1String("AP"));
-  return format;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -146,7 +129,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                     tr("Product: Tavoli Chinese Chess")};
   const QFileInfo exe(exePath());
   if (exe.exists())
-    start << tr("Application Timestamp: %1").arg(QLocale().toString(exe.lastModified(), shortDateTimeFormat()));
+    start << tr("Application Timestamp: %1").arg(QLocale().toString(exe.lastModified(), dateTimeFormat(QLocale::ShortFormat)));
   infor_->appendPlainText(start.join(QLatin1Char('\n')));
 
   if (settings.stayattop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
