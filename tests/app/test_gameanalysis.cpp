@@ -76,13 +76,7 @@ class GameAnalysisWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    pointUserFoldersAt(home);
-    initSettings(false, 2);
-    settings.openbook = false;
-    settings.sound = false;
-    settings.animation = false;
-    settings.chkupdate = false;
+    startQuietSettingsIn(home);
     settings.blue = false;  // two humans: the AI thinks only when asked
     settings.red = false;
     setUserPrompts(&answers);

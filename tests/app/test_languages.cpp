@@ -181,13 +181,7 @@ class TranslatedWindow : public ::testing::TestWithParam<WindowCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    pointUserFoldersAt(home);
-    initSettings(false, 2);
-    settings.openbook = false;
-    settings.sound = false;
-    settings.animation = false;
-    settings.chkupdate = false;
+    startQuietSettingsIn(home);
     setUserPrompts(&answers);
   }
   void TearDown() override {

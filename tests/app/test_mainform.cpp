@@ -53,14 +53,7 @@ class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    // The recent files and the panel's options go to the test's own folder.
-    pointUserFoldersAt(home);
-    initSettings(false, 2);
-    settings.openbook = false;
-    settings.sound = false;
-    settings.animation = false;
-    settings.chkupdate = false;
+    startQuietSettingsIn(home);
     setUserPrompts(&answers);
   }
   void TearDown() override {
